@@ -1,0 +1,52 @@
+#pragma once
+// The Start / Add / Skip cycle over the outlines of one loaded picture, and
+// the state it keeps: the grid, the polygon being traced, its junctions,
+// the retry verdict and the accepted polygons.
+//
+// The window owns one TraceCycle and reflects its state in its controls; the
+// command line and the tests drive the same object.
+
+#include <cstdint>
+#include <vector>
+
+#include "grid/Surface.h"
+#include "grid/TraceGrid.h"
+#include "tracer/Outline.h"
+#include "tracer/TraceHost.h"
+
+namespace quorvel {
+
+class TraceCycle {
+ public:
+  // Loading a picture: the accepted outlines, the junctions and the retry
+  // state are emptied, and the grid is re-created for `area`.
+  void ResetForLoad(const WorkingArea& area);
+  // An area selection: the grid is re-created for `area`, nothing else changes.
+  void SelectArea(const WorkingArea& area);
+
+  // The click of "Start Tracing": mask, rims, then the first outline with
+  // all its retries.
+  void StartTracing(const SurfacePixels& surface, TraceHost& host);
+  // The click of "Add": keeps a copy of TracePoints, then the next outline.
+  void Add(TraceHost& host);
+  // The click of "Skip": the next outline, keeping nothing.
+  void Skip(TraceHost& host);
+
+  const TraceGrid& Grid() const { return grid_; }
+  TraceGrid& Grid() { return grid_; }
+  const Outline& TracePoints() const { return tracePoints_; }
+  const std::vector<Junction>& Possibles() const { return possibles_; }
+  const std::vector<Outline>& AcceptedTraces() const { return acceptedTraces_; }
+  bool RetryPending() const { return retryPending_; }
+  int16_t AttemptIndex() const { return attemptIndex_; }
+
+ private:
+  TraceGrid grid_;
+  Outline tracePoints_;
+  std::vector<Junction> possibles_;
+  std::vector<Outline> acceptedTraces_;
+  bool retryPending_ = false;
+  int16_t attemptIndex_ = 0;
+};
+
+}  // namespace quorvel
