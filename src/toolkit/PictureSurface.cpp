@@ -1,0 +1,172 @@
+#include "toolkit/PictureSurface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+QColor ToQColor(Colour colour) { return QColor::fromRgb(static_cast<QRgb>(colour) & 0xFFFFFFu); }
+
+int ButtonCode(Qt::MouseButtons buttons) {
+  int code = 0;
+  if (buttons & Qt::LeftButton) code += PictureSurface::kLeftButton;
+  if (buttons & Qt::RightButton) code += PictureSurface::kRightButton;
+  if (buttons & Qt::MiddleButton) code += PictureSurface::kMiddleButton;
+  return code;
+}
+
+int ShiftCode(Qt::KeyboardModifiers modifiers) {
+  int code = 0;
+  if (modifiers & Qt::ShiftModifier) code += PictureSurface::kShiftKey;
+  if (modifiers & Qt::ControlModifier) code += PictureSurface::kCtrlKey;
+  if (modifiers & Qt::AltModifier) code += PictureSurface::kAltKey;
+  return code;
+}
+
+Qt::CursorShape CursorShape(PictureSurface::Pointer pointer) {
+  switch (pointer) {
+    case PictureSurface::Pointer::Cross:
+      return Qt::CrossCursor;
+    case PictureSurface::Pointer::UpArrow:
+      return Qt::UpArrowCursor;
+    case PictureSurface::Pointer::Default:
+      break;
+  }
+  return Qt::ArrowCursor;
+}
+
+}  // namespace
+
+PictureSurface::PictureSurface(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(kFrameWidth);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  SetPointer(pointer_);
+}
+
+bool PictureSurface::LoadPicture(const QImage& picture) {
+  if (picture.isNull()) return false;
+  picture_ = picture.convertToFormat(QImage::Format_RGB32);
+  const Colour background = pixels_.Background();
+  pixels_ = SurfaceImage(reinterpret_cast<const uint32_t*>(picture_.constBits()), picture_.width(),
+                         picture_.height(), static_cast<int>(picture_.bytesPerLine() / 4));
+  pixels_.SetBackground(background);
+  loaded_ = true;
+  drawing_ = QImage(pixels_.SurfaceWidth(), pixels_.SurfaceHeight(), QImage::Format_ARGB32_Premultiplied);
+  ClearDrawing();
+  FitToInnerArea();
+  return true;
+}
+
+void PictureSurface::FitToInnerArea() {
+  const qreal ratio = devicePixelRatioF();
+  const int frame = 2 * frameWidth();
+  setFixedSize(static_cast<int>(std::ceil(pixels_.SurfaceWidth() / ratio)) + frame,
+               static_cast<int>(std::ceil(pixels_.SurfaceHeight() / ratio)) + frame);
+}
+
+int PictureSurface::InnerWidth() const {
+  if (loaded_) return pixels_.SurfaceWidth();
+  return static_cast<int>(std::lround(contentsRect().width() * devicePixelRatioF()));
+}
+
+int PictureSurface::InnerHeight() const {
+  if (loaded_) return pixels_.SurfaceHeight();
+  return static_cast<int>(std::lround(contentsRect().height() * devicePixelRatioF()));
+}
+
+Colour PictureSurface::PixelColour(int x, int y) const {
+  return loaded_ ? pixels_.PixelColour(x, y) : kOutsideSurface;
+}
+
+void PictureSurface::SetBackground(Colour colour) {
+  pixels_.SetBackground(colour);
+  ClearDrawing();
+}
+
+void PictureSurface::DrawLine(Coord from, Coord to, Colour colour) {
+  if (drawing_.isNull()) return;
+  QPainter painter(&drawing_);
+  painter.setPen(QPen(ToQColor(colour), 1));
+  painter.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+  update();
+}
+
+void PictureSurface::ClearDrawing() {
+  drawing_.fill(Qt::transparent);
+  update();
+}
+
+void PictureSurface::SetPointer(Pointer pointer) {
+  pointer_ = pointer;
+  setCursor(CursorShape(pointer));
+}
+
+void PictureSurface::SetCapture(bool on) {
+  if (on == captured_) return;
+  captured_ = on;
+  if (on) {
+    if (isVisible()) grabMouse();
+  } else if (mouseGrabber() == this) {
+    releaseMouse();
+  }
+}
+
+void PictureSurface::SetPreview(float left, float top, float width, float height) {
+  preview_.left = left;
+  preview_.top = top;
+  preview_.width = width;
+  preview_.height = height;
+  update();
+}
+
+void PictureSurface::SetPreviewVisible(bool visible) {
+  preview_.visible = visible;
+  update();
+}
+
+QPointF PictureSurface::ToSurfaceUnits(const QPointF& widgetPosition) const {
+  return (widgetPosition - QPointF(contentsRect().topLeft())) * devicePixelRatioF();
+}
+
+void PictureSurface::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (!loaded_) return;
+  QPainter painter(this);
+  painter.setClipRect(contentsRect());
+  painter.translate(contentsRect().topLeft());
+  const qreal ratio = devicePixelRatioF();
+  painter.scale(1 / ratio, 1 / ratio);  // from here on, one unit is one image pixel
+  painter.fillRect(QRect(0, 0, pixels_.SurfaceWidth(), pixels_.SurfaceHeight()), ToQColor(Background()));
+  painter.drawImage(0, 0, picture_);
+  painter.drawImage(0, 0, drawing_);
+  if (preview_.visible) {
+    painter.setPen(QPen(QColor(255, 0, 0), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(preview_.left, preview_.top, preview_.width, preview_.height));
+  }
+}
+
+void PictureSurface::mousePressEvent(QMouseEvent* event) {
+  const QPointF at = ToSurfaceUnits(event->position());
+  emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
+                 static_cast<float>(at.y()));
+}
+
+void PictureSurface::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = ToSurfaceUnits(event->position());
+  emit MouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
+                 static_cast<float>(at.y()));
+}
+
+void PictureSurface::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF at = ToSurfaceUnits(event->position());
+  emit MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
+               static_cast<float>(at.y()));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,99 @@
+#include "toolkit/QtDialogService.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "toolkit/FileFilter.h"
+#include "toolkit/OpenFileFlags.h"
+
+namespace quorvel {
+
+QString RefusalOfChosenFile(const QString& path, uint32_t flags) {
+  using namespace OpenFileFlags;
+  const QFileInfo file(path);
+  const QFileInfo folder(file.absolutePath());
+  if ((flags & kFileMustExist) && !file.isFile()) {
+    return QStringLiteral("%1\nFile not found.\nCheck the file name and try again.").arg(path);
+  }
+  if ((flags & (kPathMustExist | kFileMustExist)) && !folder.isDir()) {
+    return QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.").arg(path);
+  }
+  if (flags & kNoReadOnlyReturn) {
+    if (file.exists() && !file.isWritable()) {
+      return QStringLiteral("%1\nThis file is read-only.\nChoose another file.").arg(path);
+    }
+    if (!file.exists() && folder.isDir() && !folder.isWritable()) {
+      return QStringLiteral("%1\nThe folder is write-protected.\nChoose another folder.").arg(path);
+    }
+  }
+  return QString();
+}
+
+QString QtDialogService::StartFolder(const FileDialogRequest& request) const {
+  if (!request.fileName.isEmpty()) {
+    const QFileInfo named(request.fileName);
+    if (named.absoluteDir().exists()) return named.absolutePath();
+  }
+  return lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
+}
+
+std::optional<QString> QtDialogService::RunFileDialog(const FileDialogRequest& request, Purpose purpose) {
+  using namespace OpenFileFlags;
+  QFileDialog dialog(parent_, request.title, StartFolder(request));
+  dialog.setAcceptMode(purpose == Purpose::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode((request.flags & kFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  // Qt's dialogs have no read-only check box, so kHideReadOnly always holds.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & kOverwritePrompt));
+  const QStringList filters = QtNameFilters(request.filter);
+  dialog.setNameFilters(filters);
+  if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
+    dialog.selectNameFilter(filters[request.filterIndex - 1]);
+  }
+  if (!request.defaultExt.isEmpty()) dialog.setDefaultSuffix(request.defaultExt);
+  if (!request.fileName.isEmpty()) dialog.selectFile(QFileInfo(request.fileName).fileName());
+
+  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    const QString chosen = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    const QString refusal = RefusalOfChosenFile(chosen, request.flags);
+    if (refusal.isEmpty()) {
+      lastFolder_ = QFileInfo(chosen).absolutePath();
+      return chosen;
+    }
+    QMessageBox::warning(&dialog, request.title, refusal);
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> QtDialogService::GetOpenFileName(const FileDialogRequest& request) {
+  return RunFileDialog(request, Purpose::Open);
+}
+
+std::optional<QString> QtDialogService::GetSaveFileName(const FileDialogRequest& request) {
+  return RunFileDialog(request, Purpose::Save);
+}
+
+std::optional<QColor> QtDialogService::GetColour(const QColor& current) {
+  const QColor chosen = QColorDialog::getColor(current, parent_);
+  if (!chosen.isValid()) return std::nullopt;
+  return chosen;
+}
+
+bool QtDialogService::AskYesNo(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogService::ShowError(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+void QtDialogService::RunModal(QDialog& dialog) { dialog.exec(); }
+
+}  // namespace quorvel
