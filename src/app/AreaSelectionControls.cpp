@@ -1,0 +1,75 @@
+#include "app/AreaSelectionControls.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <utility>
+
+#include "toolkit/ColourSwatch.h"
+#include "toolkit/PictureSurface.h"
+
+namespace quorvel {
+
+AreaSelectionControls::AreaSelectionControls(QPushButton& setArea, PictureSurface& surface, ColourSwatch& swatch,
+                                             QLabel& status, SelectAreaFn selectArea, QObject* parent)
+    : QObject(parent),
+      setArea_(setArea),
+      surface_(surface),
+      swatch_(swatch),
+      status_(status),
+      selectArea_(std::move(selectArea)) {
+  connect(&setArea_, &QPushButton::clicked, this, [this] { selection_.SetAreaClick(); });
+  connect(&surface_, &PictureSurface::MouseDown, this,
+          [this](int button, int shift, float x, float y) { selection_.MouseDown(button, shift, x, y); });
+  connect(&surface_, &PictureSurface::MouseMove, this,
+          [this](int button, int shift, float x, float y) { selection_.MouseMove(button, shift, x, y); });
+  connect(&surface_, &PictureSurface::MouseUp, this,
+          [this](int button, int shift, float x, float y) { selection_.MouseUp(button, shift, x, y); });
+}
+
+bool AreaSelectionControls::IsSetAreaEnabled() const { return setArea_.isEnabled(); }
+
+bool AreaSelectionControls::IsSetAreaBold() const { return setArea_.font().bold(); }
+
+void AreaSelectionControls::SetSetAreaBold(bool bold) {
+  QFont font = setArea_.font();
+  font.setBold(bold);
+  setArea_.setFont(font);
+}
+
+void AreaSelectionControls::SetSurfacePointer(SurfacePointer pointer) {
+  surface_.SetPointer(pointer == SurfacePointer::CrossHair ? PictureSurface::Pointer::Cross
+                                                           : PictureSurface::Pointer::UpArrow);
+}
+
+int AreaSelectionControls::SurfaceWidth() const { return surface_.InnerWidth(); }
+
+int AreaSelectionControls::SurfaceHeight() const { return surface_.InnerHeight(); }
+
+Colour AreaSelectionControls::SurfaceColour(int x, int y) const { return surface_.PixelColour(x, y); }
+
+void AreaSelectionControls::SetSurfaceBackground(Colour colour) { surface_.SetBackground(colour); }
+
+void AreaSelectionControls::TakeCapture() { surface_.SetCapture(true); }
+
+void AreaSelectionControls::ReleaseCapture() { surface_.SetCapture(false); }
+
+Colour AreaSelectionControls::ChosenColour() const { return swatch_.FillColour(); }
+
+void AreaSelectionControls::SetChosenColour(Colour colour) { swatch_.SetFillColour(colour); }
+
+PreviewRect AreaSelectionControls::Preview() const {
+  return PreviewRect{surface_.PreviewLeft(), surface_.PreviewTop(), surface_.PreviewWidth(),
+                     surface_.PreviewHeight()};
+}
+
+void AreaSelectionControls::SetPreview(const PreviewRect& rect) {
+  surface_.SetPreview(rect.Left, rect.Top, rect.Width, rect.Height);
+}
+
+void AreaSelectionControls::ShowPreview() { surface_.SetPreviewVisible(true); }
+
+void AreaSelectionControls::SetStatus(const std::string& text) { status_.setText(QString::fromStdString(text)); }
+
+void AreaSelectionControls::SelectArea(const WorkingArea& area) { selectArea_(area); }
+
+}  // namespace quorvel
