@@ -1,0 +1,32 @@
+#pragma once
+// Reading a whole file, and replacing a file so that it is never left half
+// written (POSIX).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "region/FileError.h"
+
+namespace quorvel {
+
+// True when `path` names an ordinary file, following symbolic links. Hidden
+// files (names starting with ".") count; folders and devices do not.
+bool IsExistingFile(const std::string& path);
+
+// The bytes of the file at `path`, or why they could not be read.
+std::variant<std::string, FileError> ReadFileBytes(const std::string& path);
+
+// Makes the file at `path` hold exactly `bytes`.
+//
+// The bytes go to a new file in the same folder, which is flushed to disk
+// and then renamed over `path`; until that rename the old file is untouched,
+// and on any failure the temporary file is removed and the old file stays as
+// it was. A rewritten file keeps its permission bits; a new one gets 0666
+// less the umask. A symbolic link is followed, so the file it points to is
+// replaced and the link stays. A target that exists but is not an ordinary
+// file (a folder, a device) is refused. Returns std::nullopt on success.
+std::optional<FileError> WriteFileSafely(const std::string& path, std::string_view bytes);
+
+}  // namespace quorvel
