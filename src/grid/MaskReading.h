@@ -1,0 +1,36 @@
+#pragma once
+// Preparing the trace grid from the picture: the mask, then growth and
+// stripping of interiors, so that only the rim of each shape stays Solid.
+
+#include <string>
+
+#include "grid/Surface.h"
+#include "grid/TraceGrid.h"
+#include "tracer/TraceHost.h"
+
+namespace quorvel {
+
+// Rewrites the Solid flag of every cell of the grid's area from the surface,
+// column by column: in transparent-colour mode a pixel is Solid when its
+// colour differs from the chosen colour, in solid-colour mode when it equals
+// it. The mode and the chosen colour are asked of the host for every cell,
+// so a change made while events run between columns applies from the next
+// column on. After each column the progress text is shown and events run
+// once. Then clears Interior and Grown and calls ResolveEdges.
+void ReadBitmap(TraceGrid& grid, const SurfacePixels& surface, MaskHost& host);
+
+// Grows every shape by one pixel to the right and, where its left neighbour
+// is also Solid, one pixel down, then clears every pixel found with all four
+// neighbours Solid when it was visited. Cells are visited column by column,
+// each from the top, and every test reads the flags as they stand, so cells
+// grown earlier take part later. Border cells grow nothing and are never
+// interior; nothing outside the area is read. Expects Interior and Grown
+// False on every cell, as ReadBitmap leaves them.
+void ResolveEdges(TraceGrid& grid, MaskHost& host);
+
+// "Reading Bitmap...  (P% done)" for column x, P = x / areaRight * 100
+// rounded down, the division first. With areaRight 0 the single column is
+// the last one and shows 100.
+std::string ReadingProgressText(int x, int areaRight);
+
+}  // namespace quorvel

@@ -1,0 +1,217 @@
+#include "grid/MaskReading.h"
+
+#include <gtest/gtest.h>
+
+#include "support/AsciiGrid.h"
+#include "support/RecordingTraceHost.h"
+
+namespace quorvel {
+namespace {
+
+using test::AsciiPicture;
+using test::Drawing;
+using test::GridFromAscii;
+using test::RecordingTraceHost;
+using test::SolidsToAscii;
+
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kRed = 0xFF0000;
+constexpr Colour kBlack = 0x000000;
+
+// The mask as reading left it, told from the resolved grid: growth only adds
+// cells that were clear (Grown), and stripping only clears cells it marks
+// Interior.
+Drawing MaskOf(const TraceGrid& grid) {
+  Drawing rows = SolidsToAscii(grid);
+  const WorkingArea& area = grid.Area();
+  for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
+    for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
+      const PixelCell& cell = grid.Cell(MakeCoord(x, y));
+      rows[y - area.AreaTop][x - area.AreaLeft] = !cell.Grown && (cell.Solid || cell.Interior) ? '#' : '.';
+    }
+  }
+  return rows;
+}
+
+// A 3 x 2 bitmap on a white background. Loaded, the surface is 5 x 4 (the
+// margin in the chosen colour) and the area reaches two further columns and
+// rows, X 0..6 and Y 0..5, which lie outside the surface and read -1.
+class MaskReadingTest : public testing::Test {
+ protected:
+  MaskReadingTest() { grid.ResetGrids(AreaForSurface(5, 4)); }
+
+  void Read() { ReadBitmap(grid, surface, host); }
+
+  const AsciiPicture picture{{"wrw", "rkw"}, {{'w', kWhite}, {'r', kRed}, {'k', kBlack}}};
+  const SurfaceImage surface = picture.Surface(kWhite);
+  TraceGrid grid;
+  RecordingTraceHost host;
+};
+
+TEST_F(MaskReadingTest, TransparentModeMakesEveryOtherColourAndTheOutsideSolid) {
+  host.transparentMode = true;
+  host.chosenColour = kWhite;
+  Read();
+  EXPECT_EQ(MaskOf(grid), (Drawing{
+                              ".#...##",
+                              "##...##",
+                              ".....##",
+                              ".....##",
+                              "#######",
+                              "#######",
+                          }));
+}
+
+TEST_F(MaskReadingTest, SolidModeMakesOnlyTheChosenColourAndTheMarginSolid) {
+  host.transparentMode = false;
+  host.chosenColour = kWhite;
+  Read();
+  EXPECT_EQ(MaskOf(grid), (Drawing{
+                              "#.###..",
+                              "..###..",
+                              "#####..",
+                              "#####..",
+                              ".......",
+                              ".......",
+                          }));
+}
+
+TEST_F(MaskReadingTest, ModeChangedBetweenColumnsAppliesFromTheNextColumn) {
+  host.transparentMode = true;
+  int columnsRead = 0;
+  host.onPump = [&] {
+    if (++columnsRead == 3) host.transparentMode = false;  // a click on the mode label after column 2
+  };
+  Read();
+  EXPECT_EQ(MaskOf(grid), (Drawing{
+                              ".#.##..",
+                              "##.##..",
+                              "...##..",
+                              "...##..",
+                              "###....",
+                              "###....",
+                          }));
+}
+
+TEST_F(MaskReadingTest, ProgressAfterEachColumnThenResolving) {
+  Read();
+  const std::vector<std::string> expected{
+      "Reading Bitmap...  (0% done)",  "Reading Bitmap...  (16% done)", "Reading Bitmap...  (33% done)",
+      "Reading Bitmap...  (50% done)", "Reading Bitmap...  (66% done)", "Reading Bitmap...  (83% done)",
+      "Reading Bitmap...  (100% done)", "Resolving Edges...",
+  };
+  EXPECT_EQ(host.statuses, expected);
+  std::vector<std::string> events;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    events.push_back("SetStatus");
+    events.push_back("PumpEvents");
+  }
+  EXPECT_EQ(host.events, events) << "events run once per column and once before resolving";
+}
+
+TEST(ReadBitmapTest, ColumnsAreAbsoluteAndTheLastShowsHundred) {
+  TraceGrid grid;
+  grid.ResetGrids(WorkingArea{50, 0, 100, 0});
+  RecordingTraceHost host;
+  const AsciiPicture nothing{{}, {}};
+  ReadBitmap(grid, nothing.Surface(kWhite), host);
+  ASSERT_EQ(host.statuses.size(), 52u);
+  EXPECT_EQ(host.statuses.front(), "Reading Bitmap...  (50% done)");
+  EXPECT_EQ(host.statuses[7], "Reading Bitmap...  (56% done)") << "column 57";
+  EXPECT_EQ(host.statuses[50], "Reading Bitmap...  (100% done)");
+}
+
+TEST(ReadBitmapTest, EmptyAreaShowsOnlyResolving) {
+  TraceGrid grid;
+  grid.ResetGrids(WorkingArea{5, 5, 4, 4});
+  RecordingTraceHost host;
+  const AsciiPicture nothing{{}, {}};
+  ReadBitmap(grid, nothing.Surface(kWhite), host);
+  EXPECT_EQ(host.statuses, std::vector<std::string>{"Resolving Edges..."});
+  EXPECT_EQ(host.Count("PumpEvents"), 1);
+}
+
+struct ProgressCase {
+  const char* name;
+  int x;
+  int areaRight;
+  const char* text;
+};
+
+class ReadingProgressTextTest : public testing::TestWithParam<ProgressCase> {};
+
+TEST_P(ReadingProgressTextTest, DividesFirstInDoublePrecisionAndRoundsDown) {
+  EXPECT_EQ(ReadingProgressText(GetParam().x, GetParam().areaRight), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, ReadingProgressTextTest,
+    testing::Values(ProgressCase{"FirstColumn", 0, 100, "Reading Bitmap...  (0% done)"},
+                    ProgressCase{"Column29FallsShort", 29, 100, "Reading Bitmap...  (28% done)"},
+                    ProgressCase{"Column57FallsShort", 57, 100, "Reading Bitmap...  (56% done)"},
+                    ProgressCase{"Column58FallsShort", 58, 100, "Reading Bitmap...  (57% done)"},
+                    ProgressCase{"Column50", 50, 100, "Reading Bitmap...  (50% done)"},
+                    ProgressCase{"LastColumn", 100, 100, "Reading Bitmap...  (100% done)"},
+                    ProgressCase{"LastOfAnOddWidth", 277, 277, "Reading Bitmap...  (100% done)"},
+                    ProgressCase{"SingleColumnAtZero", 0, 0, "Reading Bitmap...  (100% done)"}),
+    [](const testing::TestParamInfo<ProgressCase>& info) { return info.param.name; });
+
+// Edge resolution on a mask drawn straight into the grid.
+struct ResolveCase {
+  const char* name;
+  Drawing mask;
+  Drawing rims;
+};
+
+class ResolveEdgesTest : public testing::TestWithParam<ResolveCase> {};
+
+TEST_P(ResolveEdgesTest, LeavesTheRims) {
+  TraceGrid grid = GridFromAscii(GetParam().mask);
+  RecordingTraceHost host;
+  ResolveEdges(grid, host);
+  EXPECT_EQ(SolidsToAscii(grid), GetParam().rims);
+  EXPECT_EQ(host.statuses, std::vector<std::string>{"Resolving Edges..."});
+  EXPECT_EQ(host.Count("PumpEvents"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ResolveEdgesTest,
+    testing::Values(
+        ResolveCase{"SinglePixelAddsItsRightNeighbour",
+                    {"......", "......", "..#...", "......", "......"},
+                    {"......", "......", "..##..", "......", "......"}},
+        ResolveCase{"HorizontalRunGrowsRightAndPartlyDown",
+                    {".......", ".......", "..###..", ".......", "......."},
+                    {".......", ".......", "..####.", "...##..", "......."}},
+        ResolveCase{"VerticalRunGrowsRightOnly",
+                    {"......", "......", "..#...", "..#...", "..#...", "......"},
+                    {"......", "......", "..##..", "..##..", "..##..", "......"}},
+        ResolveCase{"BlockLosesItsInside",
+                    {".......", ".......", "..###..", "..###..", "..###..", ".......", "......."},
+                    {".......", ".......", "..####.", "..#..#.", "..#..#.", "...##..", "......."}},
+        ResolveCase{"WholeAreaKeepsOnlyItsBorderRing",
+                    {"#####", "#####", "#####", "#####"},
+                    {"#####", "#...#", "#...#", "#####"}},
+        ResolveCase{"BorderCellsGrowNothing",
+                    {"...#..", "......", "#.....", "......", ".....#"},
+                    {"...#..", "......", "#.....", "......", ".....#"}}),
+    [](const testing::TestParamInfo<ResolveCase>& info) { return info.param.name; });
+
+TEST(ResolveEdgesTest, BlockInsideIsMarkedInteriorAndGrownCellsAreMarked) {
+  TraceGrid grid = GridFromAscii({".......", ".......", "..###..", "..###..", "..###..", ".......", "......."});
+  RecordingTraceHost host;
+  ResolveEdges(grid, host);
+  for (int y = 0; y <= 6; ++y) {
+    for (int x = 0; x <= 6; ++x) {
+      const bool inside = x >= 3 && x <= 4 && y >= 3 && y <= 4;
+      EXPECT_EQ(grid.Cell(MakeCoord(x, y)).Interior, inside) << x << "," << y;
+    }
+  }
+  for (Coord grown : {Coord{5, 2}, Coord{5, 3}, Coord{5, 4}, Coord{3, 5}, Coord{4, 5}}) {
+    EXPECT_TRUE(grid.Cell(grown).Grown) << grown.X << "," << grown.Y;
+  }
+  EXPECT_FALSE(grid.Cell({2, 5}).Grown) << "its left neighbour is not in the mask";
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,75 @@
+#pragma once
+// A TraceHost that records what the core asks of the window: status texts,
+// lines, clears, event pumps and the button-state callbacks, in order. A
+// test can run its own code from inside PumpEvents (onPump), where the
+// window would let pending clicks run.
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tracer/TraceHost.h"
+
+namespace quorvel::test {
+
+struct DrawnLine {
+  Coord from;
+  Coord to;
+  Colour colour;
+
+  friend bool operator==(const DrawnLine& a, const DrawnLine& b) {
+    return a.from == b.from && a.to == b.to && a.colour == b.colour;
+  }
+};
+
+class RecordingTraceHost : public TraceHost {
+ public:
+  // What the window's controls would hold.
+  bool transparentMode = true;
+  Colour chosenColour = 0xFFFFFF;
+  Colour lineColour = 0x0000FF;
+  std::function<void()> onPump;
+
+  // What the core did, in order. `events` names every call: "SetStatus",
+  // "PumpEvents", "DrawLine", "ClearDrawing" and the callbacks by name.
+  // `lines` keeps every line drawn, `onPicture` those since the last clear.
+  std::vector<std::string> statuses;
+  std::vector<DrawnLine> lines;
+  std::vector<DrawnLine> onPicture;
+  std::vector<std::string> events;
+
+  int Count(const std::string& event) const {
+    return static_cast<int>(std::count(events.begin(), events.end(), event));
+  }
+  std::string LastStatus() const { return statuses.empty() ? std::string() : statuses.back(); }
+
+  bool IsTransparentMode() const override { return transparentMode; }
+  Colour ChosenColour() const override { return chosenColour; }
+  void SetStatus(const std::string& text) override {
+    events.push_back("SetStatus");
+    statuses.push_back(text);
+  }
+  void PumpEvents() override {
+    events.push_back("PumpEvents");
+    if (onPump) onPump();
+  }
+
+  Colour CurrentLineColour() const override { return lineColour; }
+  void DrawLine(Coord from, Coord to, Colour colour) override {
+    events.push_back("DrawLine");
+    lines.push_back(DrawnLine{from, to, colour});
+    onPicture.push_back(lines.back());
+  }
+  void ClearDrawing() override {
+    events.push_back("ClearDrawing");
+    onPicture.clear();
+  }
+
+  void OnTracingStarting() override { events.push_back("OnTracingStarting"); }
+  void OnGridReady() override { events.push_back("OnGridReady"); }
+  void OnOutlineAccepted() override { events.push_back("OnOutlineAccepted"); }
+  void OnNoMoreEdges() override { events.push_back("OnNoMoreEdges"); }
+};
+
+}  // namespace quorvel::test
