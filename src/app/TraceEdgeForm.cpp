@@ -1,0 +1,352 @@
+#include "app/TraceEdgeForm.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "app/AppIcon.h"
+#include "app/FormTexts.h"
+#include "app/WindowSizing.h"
+#include "toolkit/ClickLabel.h"
+#include "toolkit/ColourSwatch.h"
+#include "toolkit/EventPump.h"
+#include "toolkit/FormGeometry.h"
+#include "toolkit/OpenFileFlags.h"
+#include "toolkit/PictureFile.h"
+#include "toolkit/PictureSurface.h"
+#include "toolkit/Twips.h"
+
+namespace quorvel {
+
+namespace {
+
+// Design sizes and positions, in twips.
+const QSize kDesignInnerSize(6195, 2310);
+const QRect kLoadButtonRect(0, 0, 1335, 375);
+const QRect kSetAreaRect(1380, 0, 1335, 375);
+const QRect kTraceButtonRect(2760, 0, 1275, 375);
+const QRect kTransLabelRect(4020, 60, 1455, 255);
+const QRect kLine1Rect(4100, 240, 850, 15);
+const QRect kTColourRect(5520, 60, 495, 255);
+const QRect kAddButtonRect(0, 540, 1035, 375);
+const QRect kSkipButtonRect(0, 915, 1035, 375);
+const QRect kChangeColourRect(0, 1440, 1035, 495);
+const QRect kPBoxRect(1080, 420, 5115, 1635);
+const QRect kStatusBarRect(0, 2060, 6135, 255);
+
+// The colour the trace lines have until the user chooses one: bright green
+// stands out on dark skins, light skins and the usual magenta key colour.
+const QColor kInitialLineColour(0, 255, 0);
+
+constexpr uint32_t kOpenFlags = OpenFileFlags::kHideReadOnly | OpenFileFlags::kFileMustExist |
+                                OpenFileFlags::kNoReadOnlyReturn | OpenFileFlags::kLongNames;
+
+// Help context numbers, read by the help module from this property.
+constexpr const char* kHelpContextProperty = "helpContextId";
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, const QRect& twips, TwipsPerPixel scale, int helpContext = 0) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(scale.ToPixels(twips));
+  if (helpContext != 0) widget->setProperty(kHelpContextProperty, helpContext);
+  return widget;
+}
+
+}  // namespace
+
+TraceEdgeForm::TraceEdgeForm(DialogService& dialogs, QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      dialogs_(dialogs),
+      comDlg_(dialogs),
+      pump_(PumpPendingEvents) {
+  setObjectName(QStringLiteral("TraceEdgeForm"));
+  setWindowTitle(FormTexts::kWindowCaption);
+  setWindowIcon(AppIcon());
+  setProperty(kHelpContextProperty, 10);
+  comDlg_.Color = kInitialLineColour;
+  BuildControls();
+  ConnectControls();
+  FormGeometry(*this, ScreenTwipsPerPixel(screen())).SetInnerSize(kDesignInnerSize);
+  ShowMoment(Moment::NothingLoaded);
+}
+
+TraceEdgeForm::~TraceEdgeForm() = default;
+
+void TraceEdgeForm::BuildControls() {
+  const TwipsPerPixel scale = ScreenTwipsPerPixel(screen());
+  loadButton_ = Place(new QPushButton(QStringLiteral("Load Bitmap"), this), "LoadButton", kLoadButtonRect, scale, 260);
+  setArea_ = Place(new QPushButton(QStringLiteral("Set Area"), this), "SetArea", kSetAreaRect, scale, 240);
+  traceButton_ =
+      Place(new QPushButton(FormTexts::kStartTracing, this), "TraceButton", kTraceButtonRect, scale, 250);
+  transLabel_ =
+      Place(new ClickLabel(FormTexts::kTransparentMode, this), "TransLabel", kTransLabelRect, scale, 280);
+  transLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+  auto* line1 = Place(new QFrame(this), "Line1", kLine1Rect, scale);
+  line1->setFrameShape(QFrame::HLine);
+  line1->setFixedHeight(1);
+
+  tColour_ = Place(new ColourSwatch(this), "TColour", kTColourRect, scale);
+  addButton_ = Place(new QPushButton(QStringLiteral("Add"), this), "AddButton", kAddButtonRect, scale, 230);
+  skipButton_ = Place(new QPushButton(QStringLiteral("Skip"), this), "SkipButton", kSkipButtonRect, scale, 220);
+  changeColour_ = Place(new QPushButton(QStringLiteral("Change Line Colour"), this), "ChangeColour",
+                        kChangeColourRect, scale, 210);
+  pBox_ = Place(new PictureSurface(this), "PBox", kPBoxRect, scale, 270);
+  pBox_->hide();
+
+  statusBar_ = Place(new QLabel(FormTexts::kPressLoad, this), "StatusBar", kStatusBarRect, scale);
+  statusBar_->setFrameShape(QFrame::Box);
+
+  // The order in which Tab moves the focus; labels never take it.
+  setTabOrder(pBox_, loadButton_);
+  setTabOrder(loadButton_, traceButton_);
+  setTabOrder(traceButton_, setArea_);
+  setTabOrder(setArea_, addButton_);
+  setTabOrder(addButton_, skipButton_);
+  setTabOrder(skipButton_, changeColour_);
+  loadButton_->setFocus();
+}
+
+void TraceEdgeForm::ConnectControls() {
+  connect(loadButton_, &QPushButton::clicked, this, [this] { SubmitClick(*loadButton_, &TraceEdgeForm::LoadButtonClick); });
+  connect(traceButton_, &QPushButton::clicked, this,
+          [this] { SubmitClick(*traceButton_, &TraceEdgeForm::TraceButtonClick); });
+  connect(addButton_, &QPushButton::clicked, this, [this] { SubmitClick(*addButton_, &TraceEdgeForm::AddButtonClick); });
+  connect(skipButton_, &QPushButton::clicked, this,
+          [this] { SubmitClick(*skipButton_, &TraceEdgeForm::SkipButtonClick); });
+  connect(changeColour_, &QPushButton::clicked, this, &TraceEdgeForm::ChangeColourClick);
+  connect(transLabel_, &ClickLabel::Clicked, this, &TraceEdgeForm::TransLabelClick);
+}
+
+// A click deferred past a trace step runs only if its button is still
+// enabled by then, as the click would have found it had nothing been pumped.
+void TraceEdgeForm::SubmitClick(QPushButton& button, void (TraceEdgeForm::*handler)()) {
+  QPointer<QPushButton> clicked(&button);
+  gate_.Submit([this, clicked, handler] {
+    if (clicked && clicked->isEnabled()) (this->*handler)();
+  });
+}
+
+void TraceEdgeForm::ShowMoment(Moment moment) {
+  switch (moment) {
+    case Moment::NothingLoaded:
+      setArea_->setEnabled(false);
+      traceButton_->setEnabled(false);
+      addButton_->setEnabled(false);
+      skipButton_->setEnabled(false);
+      changeColour_->setEnabled(true);
+      SetDefaultButton(nullptr);
+      break;
+    case Moment::Loaded:
+      traceButton_->setEnabled(true);
+      traceButton_->setText(FormTexts::kStartTracing);
+      SetDefaultButton(traceButton_);
+      addButton_->setEnabled(false);
+      skipButton_->setEnabled(false);
+      setArea_->setEnabled(true);
+      changeColour_->setEnabled(true);
+      break;
+    case Moment::TracingStarting:
+      setArea_->setEnabled(false);
+      traceButton_->setEnabled(false);
+      pBox_->SetPointer(PictureSurface::Pointer::Default);
+      changeColour_->setEnabled(false);
+      break;
+    case Moment::GridReady:
+      traceButton_->setText(FormTexts::kFinish);
+      addButton_->setEnabled(true);
+      SetDefaultButton(addButton_);
+      skipButton_->setEnabled(true);
+      break;
+    case Moment::OutlineAccepted:
+      traceButton_->setEnabled(true);
+      break;
+    case Moment::NoMoreEdges:
+      addButton_->setEnabled(false);
+      skipButton_->setEnabled(false);
+      SetDefaultButton(loadButton_);
+      break;
+  }
+}
+
+void TraceEdgeForm::SetDefaultButton(QPushButton* button) {
+  for (QPushButton* each : {loadButton_, setArea_, traceButton_, addButton_, skipButton_, changeColour_}) {
+    each->setDefault(each == button);
+  }
+  defaultButton_ = button;
+}
+
+void TraceEdgeForm::SetAreaBold(bool bold) {
+  QFont font = setArea_->font();
+  font.setBold(bold);
+  setArea_->setFont(font);
+}
+
+void TraceEdgeForm::Startup(const QString& argumentText) {
+  InitHelp();
+  TraceSaved = true;
+  CentreOnScreen();
+  if (argumentText.isEmpty()) {
+    LoadButtonClick();
+  } else {
+    LoadImageFile(argumentText);
+  }
+}
+
+void TraceEdgeForm::CentreOnScreen() {
+  FormGeometry geometry(*this, ScreenTwipsPerPixel(screen()));
+  const QSize screenSize = geometry.ScreenSize();
+  const QSize outer = geometry.OuterSize();
+  geometry.MoveOuterTo(
+      QPoint(CentredEdge(screenSize.width(), outer.width()), CentredEdge(screenSize.height(), outer.height())));
+}
+
+void TraceEdgeForm::LoadButtonClick() {
+  if (!TraceSaved && !dialogs_.AskYesNo(FormTexts::kLoadUnsavedText, FormTexts::kLoadUnsavedTitle)) return;
+
+  comDlg_.DialogTitle = FormTexts::kOpenTitle;
+  comDlg_.Filter = FormTexts::kOpenFilter;
+  comDlg_.FilterIndex = 1;
+  comDlg_.Flags = kOpenFlags;
+  comDlg_.FileName.clear();
+  if (comDlg_.ShowOpen() == CommonDialog::kCancelError) return;
+
+  if (LoadImageFile(comDlg_.FileName)) TraceSaved = false;
+}
+
+bool TraceEdgeForm::LoadImageFile(const QString& path) {
+  // The picture is read before anything is reset, so that a file that
+  // cannot be used leaves the accepted outlines and the window as they were.
+  const PictureLoad load = LoadPicture(path);
+  if (!load.ok()) {
+    dialogs_.ShowError(FormTexts::LoadFailure(path, load.error), FormTexts::kOpenTitle);
+    return false;
+  }
+
+  statusBar_->setText(FormTexts::kToggleHint);
+  pBox_->SetPreviewVisible(false);
+  pBox_->LoadPicture(load.image);
+  pBox_->show();
+  tColour_->SetFillColour(pBox_->PixelColour(0, 0));
+  pBox_->SetBackground(tColour_->FillColour());
+  SizeToPicture();
+  ShowMoment(Moment::Loaded);
+  pBox_->ClearDrawing();
+  SetAreaBold(false);
+  pBox_->SetPointer(PictureSurface::Pointer::UpArrow);
+  return true;
+}
+
+// Sizes the window around the picture surface, places the status line at
+// its foot and resets the trace state for the surface's area.
+void TraceEdgeForm::SizeToPicture() {
+  const TwipsPerPixel scale = ScreenTwipsPerPixel(screen());
+  FormGeometry geometry(*this, scale);
+  const QSize picture(pBox_->Pixels().BitmapWidth(), pBox_->Pixels().BitmapHeight());
+  const PictureLayout layout = LayoutForPicture(picture, scale, PictureSurface::kFrameWidth,
+                                                geometry.OuterSize() - geometry.InnerSize());
+  geometry.SetOuterSize(layout.windowOuter);
+  statusBar_->setGeometry(scale.ToPixels(layout.statusBar));
+  cycle_.ResetForLoad(layout.area);
+}
+
+void TraceEdgeForm::ChangeColourClick() {
+  // A cancel keeps the line colour; nothing else can go wrong here.
+  comDlg_.ShowColor();
+}
+
+void TraceEdgeForm::TransLabelClick() {
+  transLabel_->setText(transLabel_->text() == FormTexts::kSolidMode ? FormTexts::kTransparentMode
+                                                                    : FormTexts::kSolidMode);
+}
+
+void TraceEdgeForm::TraceButtonClick() {
+  if (traceButton_->text() != FormTexts::kStartTracing) {
+    FinishClick();
+    return;
+  }
+  gate_.RunStep([this] { cycle_.StartTracing(pBox_->Pixels(), *this); });
+}
+
+void TraceEdgeForm::AddButtonClick() {
+  gate_.RunStep([this] { cycle_.Add(*this); });
+}
+
+void TraceEdgeForm::SkipButtonClick() {
+  gate_.RunStep([this] { cycle_.Skip(*this); });
+}
+
+void TraceEdgeForm::FinishClick() {
+  // The Finish step (save dialog, save options, region file) is wired here.
+}
+
+void TraceEdgeForm::InitHelp() {
+  // The help module hooks in here, first of all at start-up.
+}
+
+void TraceEdgeForm::QuitHelp() {
+  // The help module lets go of the help file here, at shut-down.
+}
+
+void TraceEdgeForm::closeEvent(QCloseEvent* event) {
+  if (gate_.StepRunning()) {
+    // Asked again, with its usual question, once the running step returns.
+    event->ignore();
+    if (!closeDeferred_) {
+      closeDeferred_ = true;
+      gate_.Submit([this] {
+        closeDeferred_ = false;
+        close();
+      });
+    }
+    return;
+  }
+  if (!TraceSaved && !dialogs_.AskYesNo(FormTexts::kExitUnsavedText, FormTexts::kExitUnsavedTitle)) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  QuitHelp();
+}
+
+void TraceEdgeForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  // Enter presses the focused button, or else the default button.
+  auto* focused = qobject_cast<QPushButton*>(focusWidget());
+  QPushButton* target = focused ? focused : defaultButton_;
+  if (target && target->isEnabled()) target->click();
+}
+
+// TraceHost: the cycle reads and shows its state through the controls.
+
+bool TraceEdgeForm::IsTransparentMode() const { return transLabel_->text() == FormTexts::kTransparentMode; }
+
+Colour TraceEdgeForm::ChosenColour() const { return tColour_->FillColour(); }
+
+void TraceEdgeForm::SetStatus(const std::string& text) { statusBar_->setText(QString::fromStdString(text)); }
+
+void TraceEdgeForm::PumpEvents() { pump_(); }
+
+Colour TraceEdgeForm::CurrentLineColour() const { return static_cast<Colour>(comDlg_.Color.rgb() & 0xFFFFFFu); }
+
+void TraceEdgeForm::DrawLine(Coord from, Coord to, Colour colour) { pBox_->DrawLine(from, to, colour); }
+
+void TraceEdgeForm::ClearDrawing() { pBox_->ClearDrawing(); }
+
+void TraceEdgeForm::OnTracingStarting() { ShowMoment(Moment::TracingStarting); }
+
+void TraceEdgeForm::OnGridReady() { ShowMoment(Moment::GridReady); }
+
+void TraceEdgeForm::OnOutlineAccepted() { ShowMoment(Moment::OutlineAccepted); }
+
+void TraceEdgeForm::OnNoMoreEdges() { ShowMoment(Moment::NoMoreEdges); }
+
+}  // namespace quorvel

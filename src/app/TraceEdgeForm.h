@@ -1,0 +1,135 @@
+#pragma once
+// The main window: its controls, loading a bitmap and sizing itself to it,
+// the colour mode, the line colour, the questions before unsaved work is
+// dropped, and the Start / Add / Skip cycle reflected in its buttons. The
+// window holds no algorithm: the trace state lives in its TraceCycle.
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "app/StepGate.h"
+#include "toolkit/CommonDialog.h"
+#include "tracer/TraceCycle.h"
+#include "tracer/TraceHost.h"
+
+class QLabel;
+class QPushButton;
+
+namespace quorvel {
+
+class ClickLabel;
+class ColourSwatch;
+class DialogService;
+class PictureSurface;
+
+class TraceEdgeForm : public QWidget, private TraceHost {
+  Q_OBJECT
+
+ public:
+  explicit TraceEdgeForm(DialogService& dialogs, QWidget* parent = nullptr);
+  ~TraceEdgeForm() override;
+
+  // Start-up, before the window is shown: centres the window, then loads
+  // `argumentText` (the whole command-line text, unchanged) or, when it is
+  // empty, offers the Open dialog.
+  void Startup(const QString& argumentText);
+
+  // The click handlers' work, as they run once no trace step is in progress.
+  void LoadButtonClick();
+  void ChangeColourClick();
+  void TransLabelClick();
+  void TraceButtonClick();
+  void AddButtonClick();
+  void SkipButtonClick();
+
+  // Loads the picture at `path` and resets all tracing state. A picture
+  // that cannot be loaded is reported to the user and changes nothing;
+  // returns whether the picture was loaded.
+  bool LoadImageFile(const QString& path);
+
+  // Replaces the event pump that the long passes call (tests inject clicks
+  // from here).
+  void SetEventPump(std::function<void()> pump) { pump_ = std::move(pump); }
+
+  TraceCycle& Cycle() { return cycle_; }
+  const TraceCycle& Cycle() const { return cycle_; }
+  CommonDialog& ComDlg() { return comDlg_; }
+  DialogService& Dialogs() { return dialogs_; }
+
+  // The controls, for the window's collaborators (area selection, help,
+  // the Finish step) and the tests.
+  QPushButton& LoadButton() const { return *loadButton_; }
+  QPushButton& SetArea() const { return *setArea_; }
+  QPushButton& TraceButton() const { return *traceButton_; }
+  QPushButton& AddButton() const { return *addButton_; }
+  QPushButton& SkipButton() const { return *skipButton_; }
+  QPushButton& ChangeColour() const { return *changeColour_; }
+  ClickLabel& TransLabel() const { return *transLabel_; }
+  ColourSwatch& TColour() const { return *tColour_; }
+  PictureSurface& PBox() const { return *pBox_; }
+  QLabel& StatusBar() const { return *statusBar_; }
+  QPushButton* DefaultButton() const { return defaultButton_; }
+
+  // Whether loading another bitmap or closing asks first: false from a
+  // load through the Open dialog until a save has been confirmed.
+  bool TraceSaved = true;
+  // The save options dialog's answer.
+  int16_t PassBack = 0;
+  QString PassStringBack;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // The moments at which the buttons change, each worked out in ShowMoment.
+  enum class Moment { NothingLoaded, Loaded, TracingStarting, GridReady, OutlineAccepted, NoMoreEdges };
+
+  void BuildControls();
+  void ConnectControls();
+  void ShowMoment(Moment moment);
+  void SetDefaultButton(QPushButton* button);
+  void CentreOnScreen();
+  void SizeToPicture();
+  void SetAreaBold(bool bold);
+  void SubmitClick(QPushButton& button, void (TraceEdgeForm::*handler)());
+  void FinishClick();
+  void InitHelp();
+  void QuitHelp();
+
+  // TraceHost
+  bool IsTransparentMode() const override;
+  Colour ChosenColour() const override;
+  void SetStatus(const std::string& text) override;
+  void PumpEvents() override;
+  Colour CurrentLineColour() const override;
+  void DrawLine(Coord from, Coord to, Colour colour) override;
+  void ClearDrawing() override;
+  void OnTracingStarting() override;
+  void OnGridReady() override;
+  void OnOutlineAccepted() override;
+  void OnNoMoreEdges() override;
+
+  DialogService& dialogs_;
+  CommonDialog comDlg_;
+  TraceCycle cycle_;
+  StepGate gate_;
+  std::function<void()> pump_;
+  bool closeDeferred_ = false;
+
+  QPushButton* loadButton_ = nullptr;
+  QPushButton* setArea_ = nullptr;
+  QPushButton* traceButton_ = nullptr;
+  QPushButton* addButton_ = nullptr;
+  QPushButton* skipButton_ = nullptr;
+  QPushButton* changeColour_ = nullptr;
+  ClickLabel* transLabel_ = nullptr;
+  ColourSwatch* tColour_ = nullptr;
+  PictureSurface* pBox_ = nullptr;
+  QLabel* statusBar_ = nullptr;
+  QPushButton* defaultButton_ = nullptr;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,29 @@
+#pragma once
+// Where the main window goes and how large it becomes, in twips. Plain
+// arithmetic, shared by the window and its tests.
+
+#include <QRect>
+#include <QSize>
+
+#include "grid/WorkingArea.h"
+#include "toolkit/Twips.h"
+
+namespace quorvel {
+
+// The window's left (or top) edge that centres it: the free space rounded to
+// whole twips (halves to the even neighbour), then halved toward zero.
+int CentredEdge(double screenTwips, double windowTwips);
+
+struct PictureLayout {
+  QSize windowOuter;  // the window's outer size
+  QRect statusBar;    // the status line in the window's inner area
+  WorkingArea area;   // the picture, its margin and two cells beyond
+};
+
+// The window around a picture of `picture` pixels on a surface with a frame
+// of `surfaceFramePixels` on each side, once the surface has grown by the
+// 2-pixel margin. `windowFrame` is the window's outer size minus its inner
+// size. The window keeps a minimum size of 6315 x 2715.
+PictureLayout LayoutForPicture(QSize picture, TwipsPerPixel scale, int surfaceFramePixels, QSize windowFrame);
+
+}  // namespace quorvel

@@ -1,0 +1,23 @@
+// Quorvel: turns a skin bitmap into the polygons of a region file.
+//
+// The command line's argument text is the path of the bitmap to load: the
+// program's arguments joined by single spaces, otherwise unchanged.
+
+#include <QApplication>
+#include <QStringList>
+
+#include "app/TraceEdgeForm.h"
+#include "toolkit/QtDialogService.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+
+  quorvel::QtDialogService dialogs;
+  quorvel::TraceEdgeForm window(dialogs);
+  dialogs.SetParent(&window);
+  window.Startup(arguments.join(QLatin1Char(' ')));
+  window.show();
+  return app.exec();
+}
