@@ -1,0 +1,85 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "toolkit/FileFilter.h"
+#include "toolkit/OpenFileFlags.h"
+#include "toolkit/QtDialogService.h"
+#include "toolkit/Twips.h"
+
+namespace quorvel {
+namespace {
+
+struct FilterCase {
+  const char* name;
+  const char* filter;
+  QStringList expected;
+};
+
+class FileFilterTest : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(FileFilterTest, ConvertsEachEntryToAQtNameFilter) {
+  EXPECT_EQ(QtNameFilters(QString::fromLatin1(GetParam().filter)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, FileFilterTest,
+    testing::Values(
+        FilterCase{"BitmapsAndAll", "Bitmaps(*.bmp)|*.bmp|All Files(*.*)|*.*",
+                   {"Bitmaps (*.bmp)", "All Files (*)"}},
+        FilterCase{"NameWithoutPatterns", "Region files|*.txt", {"Region files (*.txt)"}},
+        FilterCase{"SeveralPatterns", "Pictures|*.bmp;*.dib", {"Pictures (*.bmp *.dib)"}},
+        FilterCase{"EmptyFilter", "", {}},
+        FilterCase{"DanglingName", "Bitmaps|*.bmp|Orphan", {"Bitmaps (*.bmp)"}}),
+    [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
+
+class RefusalTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    QFile file(dir_.filePath("skin.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFile readOnly(dir_.filePath("locked.bmp"));
+    ASSERT_TRUE(readOnly.open(QIODevice::WriteOnly));
+    readOnly.close();
+    readOnly.setPermissions(QFileDevice::ReadOwner);
+  }
+  QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+  QTemporaryDir dir_;
+};
+
+TEST_F(RefusalTest, FileMustExist) {
+  using namespace OpenFileFlags;
+  EXPECT_TRUE(RefusalOfChosenFile(Path("skin.bmp"), kFileMustExist).isEmpty());
+  EXPECT_TRUE(RefusalOfChosenFile(Path("gone.bmp"), kFileMustExist).contains("File not found"));
+  EXPECT_TRUE(RefusalOfChosenFile(dir_.path(), kFileMustExist).contains("File not found"));
+  EXPECT_TRUE(RefusalOfChosenFile(Path("gone.bmp"), 0).isEmpty());
+}
+
+TEST_F(RefusalTest, PathMustExist) {
+  using namespace OpenFileFlags;
+  EXPECT_TRUE(RefusalOfChosenFile(Path("new.txt"), kPathMustExist).isEmpty());
+  EXPECT_TRUE(RefusalOfChosenFile(Path("nowhere/new.txt"), kPathMustExist).contains("Path does not exist"));
+}
+
+TEST_F(RefusalTest, NoReadOnlyReturn) {
+  using namespace OpenFileFlags;
+  if (QFileInfo(Path("locked.bmp")).isWritable()) GTEST_SKIP() << "running with rights that ignore permissions";
+  EXPECT_TRUE(RefusalOfChosenFile(Path("locked.bmp"), kNoReadOnlyReturn).contains("read-only"));
+  EXPECT_TRUE(RefusalOfChosenFile(Path("locked.bmp"), kFileMustExist).isEmpty());
+  EXPECT_TRUE(RefusalOfChosenFile(Path("skin.bmp"), kNoReadOnlyReturn).isEmpty());
+}
+
+TEST(TwipsTest, FifteenTwipsPerPixelAtNinetySixDpi) {
+  const TwipsPerPixel scale = ScreenTwipsPerPixel();
+  EXPECT_DOUBLE_EQ(scale.x, 15.0);  // the offscreen screen has 96 DPI
+  EXPECT_DOUBLE_EQ(scale.y, 15.0);
+  EXPECT_EQ(scale.ToPixels(QRect(1080, 420, 5115, 1635)), QRect(72, 28, 341, 109));
+  EXPECT_EQ(scale.ToTwips(QSize(279, 120)), QSize(4185, 1800));
+  const TwipsPerPixel large{1440.0 / 144, 1440.0 / 144};
+  EXPECT_EQ(large.ToPixelsX(6315), 632);  // 631.5 rounds up
+}
+
+}  // namespace
+}  // namespace quorvel

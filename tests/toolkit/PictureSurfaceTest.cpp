@@ -1,0 +1,156 @@
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "toolkit/PictureSurface.h"
+
+namespace quorvel {
+namespace {
+
+constexpr Colour kRed = 0xFF0000;
+constexpr Colour kBlue = 0x0000FF;
+constexpr Colour kKey = 0xFF00FF;
+
+// A 3 x 2 picture: red top row, blue bottom row, magenta top-left.
+QImage SmallPicture() {
+  QImage image(3, 2, QImage::Format_RGB32);
+  image.fill(QColor(255, 0, 0));
+  for (int x = 0; x < 3; ++x) image.setPixel(x, 1, qRgb(0, 0, 255));
+  image.setPixel(0, 0, qRgb(255, 0, 255));
+  return image;
+}
+
+class PictureSurfaceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(surface_.LoadPicture(SmallPicture()));
+    surface_.SetBackground(kKey);
+  }
+  PictureSurface surface_;
+};
+
+TEST_F(PictureSurfaceTest, InnerAreaIsThePicturePlusTheMarginInTheBackgroundColour) {
+  EXPECT_EQ(surface_.InnerWidth(), 5);
+  EXPECT_EQ(surface_.InnerHeight(), 4);
+  EXPECT_EQ(surface_.PixelColour(0, 0), kKey);
+  EXPECT_EQ(surface_.PixelColour(1, 0), kRed);
+  EXPECT_EQ(surface_.PixelColour(2, 1), kBlue);
+  EXPECT_EQ(surface_.PixelColour(3, 0), kKey);  // margin, right
+  EXPECT_EQ(surface_.PixelColour(4, 3), kKey);  // margin, corner
+  EXPECT_EQ(surface_.PixelColour(0, 3), kKey);  // margin, bottom
+  for (auto [x, y] : {std::pair{5, 0}, {0, 4}, {-1, 0}, {0, -1}}) {
+    EXPECT_EQ(surface_.PixelColour(x, y), kOutsideSurface) << x << "," << y;
+  }
+  // The core reads the very same values.
+  EXPECT_EQ(surface_.Pixels().PixelColour(4, 3), kKey);
+  EXPECT_EQ(surface_.Pixels().PixelColour(1, 0), kRed);
+  // The widget holds the inner area and the 2-pixel frame on each side.
+  EXPECT_EQ(surface_.size(), QSize(5 + 4, 4 + 4));
+}
+
+TEST_F(PictureSurfaceTest, LinesAreKeptUntilClearedAndNeverChangeThePicture) {
+  surface_.DrawLine(MakeCoord(0, 0), MakeCoord(4, 3), 0x00FF00);
+  EXPECT_EQ(surface_.PixelColour(1, 0), kRed);
+  const QImage shown = surface_.grab().toImage();
+  const QPoint inner(PictureSurface::kFrameWidth, PictureSurface::kFrameWidth);
+  EXPECT_EQ(shown.pixel(inner) & 0xFFFFFFu, 0x00FF00u);
+  surface_.ClearDrawing();
+  EXPECT_EQ(surface_.grab().toImage().pixel(inner) & 0xFFFFFFu, static_cast<uint>(kKey));
+}
+
+TEST_F(PictureSurfaceTest, SettingTheBackgroundRecoloursTheMarginAndClearsTheDrawing) {
+  const QPoint margin(PictureSurface::kFrameWidth + 4, PictureSurface::kFrameWidth + 3);
+  surface_.DrawLine(MakeCoord(4, 3), MakeCoord(4, 3), 0x00FF00);
+  EXPECT_EQ(surface_.grab().toImage().pixel(margin) & 0xFFFFFFu, 0x00FF00u);
+  surface_.SetBackground(kBlue);
+  EXPECT_EQ(surface_.Background(), kBlue);
+  EXPECT_EQ(surface_.PixelColour(4, 3), kBlue);
+  EXPECT_EQ(surface_.grab().toImage().pixel(margin) & 0xFFFFFFu, static_cast<uint>(kBlue));
+}
+
+TEST_F(PictureSurfaceTest, PreviewIsARedOutlineWithoutFill) {
+  surface_.SetPreview(0, 0, 4, 3);
+  surface_.SetPreviewVisible(true);
+  EXPECT_TRUE(surface_.PreviewVisible());
+  EXPECT_FLOAT_EQ(surface_.PreviewWidth(), 4);
+  const QImage shown = surface_.grab().toImage();
+  const int f = PictureSurface::kFrameWidth;
+  EXPECT_EQ(shown.pixel(f + 0, f + 0) & 0xFFFFFFu, 0xFF0000u);
+  EXPECT_EQ(shown.pixel(f + 4, f + 3) & 0xFFFFFFu, 0xFF0000u);
+  EXPECT_EQ(shown.pixel(f + 2, f + 1) & 0xFFFFFFu, 0x0000FFu);  // inside: the picture shows through
+}
+
+TEST_F(PictureSurfaceTest, ANullPictureChangesNothing) {
+  EXPECT_FALSE(surface_.LoadPicture(QImage()));
+  EXPECT_EQ(surface_.InnerWidth(), 5);
+  EXPECT_EQ(surface_.PixelColour(1, 0), kRed);
+}
+
+TEST(PictureSurfaceBeforeLoadTest, ReadsOutsideEverywhereAndShowsTheUpArrow) {
+  PictureSurface surface;
+  EXPECT_EQ(surface.PixelColour(0, 0), kOutsideSurface);
+  EXPECT_EQ(surface.CurrentPointer(), PictureSurface::Pointer::UpArrow);
+  EXPECT_EQ(surface.cursor().shape(), Qt::UpArrowCursor);
+  surface.SetPointer(PictureSurface::Pointer::Cross);
+  EXPECT_EQ(surface.cursor().shape(), Qt::CrossCursor);
+}
+
+struct MouseCase {
+  const char* name;
+  Qt::MouseButton button;
+  Qt::KeyboardModifiers modifiers;
+  int buttonCode;
+  int shiftCode;
+};
+
+class PictureSurfaceMouseTest : public testing::TestWithParam<MouseCase> {};
+
+// Positions arrive in surface pixels: the frame is taken off.
+TEST_P(PictureSurfaceMouseTest, ReportsButtonShiftAndSurfacePosition) {
+  const MouseCase& c = GetParam();
+  PictureSurface surface;
+  surface.LoadPicture(SmallPicture());
+  surface.show();
+  QSignalSpy down(&surface, &PictureSurface::MouseDown);
+  QSignalSpy up(&surface, &PictureSurface::MouseUp);
+  const QPoint at(PictureSurface::kFrameWidth + 3, PictureSurface::kFrameWidth + 1);
+  QTest::mousePress(&surface, c.button, c.modifiers, at);
+  QTest::mouseRelease(&surface, c.button, c.modifiers, at);
+  ASSERT_EQ(down.count(), 1);
+  ASSERT_EQ(up.count(), 1);
+  for (const QList<QVariant>& args : {down.first(), up.first()}) {
+    EXPECT_EQ(args[0].toInt(), c.buttonCode);
+    EXPECT_EQ(args[1].toInt(), c.shiftCode);
+    EXPECT_FLOAT_EQ(args[2].toFloat(), 3.0f);
+    EXPECT_FLOAT_EQ(args[3].toFloat(), 1.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, PictureSurfaceMouseTest,
+    testing::Values(MouseCase{"Left", Qt::LeftButton, Qt::NoModifier, 1, 0},
+                    MouseCase{"Right", Qt::RightButton, Qt::NoModifier, 2, 0},
+                    MouseCase{"Middle", Qt::MiddleButton, Qt::NoModifier, 4, 0},
+                    MouseCase{"LeftWithShift", Qt::LeftButton, Qt::ShiftModifier, 1, 1},
+                    MouseCase{"LeftWithShiftCtrlAlt", Qt::LeftButton,
+                              Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, 1, 7}),
+    [](const testing::TestParamInfo<MouseCase>& info) { return info.param.name; });
+
+TEST(PictureSurfaceMoveTest, AMoveReportsTheSumOfTheButtonsHeldAndPositionsLeftOfTheSurface) {
+  PictureSurface surface;
+  surface.LoadPicture(SmallPicture());
+  surface.show();
+  QSignalSpy moves(&surface, &PictureSurface::MouseMove);
+  QMouseEvent move(QEvent::MouseMove, QPointF(0, 0), surface.mapToGlobal(QPointF(0, 0)), Qt::NoButton,
+                   Qt::LeftButton | Qt::RightButton, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(&surface, &move);
+  ASSERT_EQ(moves.count(), 1);
+  EXPECT_EQ(moves.first()[0].toInt(), 3);
+  EXPECT_EQ(moves.first()[1].toInt(), 1);
+  EXPECT_FLOAT_EQ(moves.first()[2].toFloat(), -2.0f);
+  EXPECT_FLOAT_EQ(moves.first()[3].toFloat(), -2.0f);
+}
+
+}  // namespace
+}  // namespace quorvel
