@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/AppIcon.h"
+#include "app/AreaSelectionControls.h"
 #include "app/FormTexts.h"
 #include "app/WindowSizing.h"
 #include "toolkit/ClickLabel.h"
@@ -121,6 +122,9 @@ void TraceEdgeForm::ConnectControls() {
           [this] { SubmitClick(*skipButton_, &TraceEdgeForm::SkipButtonClick); });
   connect(changeColour_, &QPushButton::clicked, this, &TraceEdgeForm::ChangeColourClick);
   connect(transLabel_, &ClickLabel::Clicked, this, &TraceEdgeForm::TransLabelClick);
+  // Area selection and colour picking on the picture; a child of the window.
+  new AreaSelectionControls(*setArea_, *pBox_, *tColour_, *statusBar_,
+                            [this](const WorkingArea& area) { cycle_.SelectArea(area); }, this);
 }
 
 // A click deferred past a trace step runs only if its button is still
