@@ -6,19 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "support/MaskDrawing.h"
+
 namespace quorvel {
 namespace {
 
-// One string per row, '#' for a pixel in the region and '.' for one outside.
-std::vector<std::string> Picture(const RegionMask& mask) {
-  std::vector<std::string> rows;
-  for (int y = mask.top; y < mask.top + mask.height; ++y) {
-    std::string row;
-    for (int x = mask.left; x < mask.left + mask.width; ++x) row += mask.At(x, y) ? '#' : '.';
-    rows.push_back(row);
-  }
-  return rows;
-}
+using test::MaskToAscii;
 
 struct RasteriseCase {
   const char* name;
@@ -37,7 +30,7 @@ TEST_P(RasteriseTableTest, GivesTheExpectedPixels) {
   const RasteriseCase& c = GetParam();
   const int width = c.expected.empty() ? 0 : static_cast<int>(c.expected[0].size());
   const int height = static_cast<int>(c.expected.size());
-  EXPECT_EQ(Picture(RasterisePolygons(c.polygons, c.rule, c.left, c.top, width, height)), c.expected);
+  EXPECT_EQ(MaskToAscii(RasterisePolygons(c.polygons, c.rule, c.left, c.top, width, height)), c.expected);
 }
 
 const Outline kSquare6{{0, 0}, {6, 0}, {6, 6}, {0, 6}};        // clockwise on screen
@@ -156,7 +149,7 @@ TEST(RasteriseTest, ExtremeCoordinatesStayExact) {
   const Outline wide{{-32768, -32768}, {32767, -32768}, {32767, 32767}, {-32768, -32768}};
   const RegionMask mask = RasterisePolygons({wide}, FillRule::Alternate, 0, 0, 3, 3);
   // Row y: pixels x >= y lie right of (or on) the diagonal, x < 32767.
-  EXPECT_EQ(Picture(mask), (std::vector<std::string>{"###", ".##", "..#"}));
+  EXPECT_EQ(MaskToAscii(mask), (std::vector<std::string>{"###", ".##", "..#"}));
 }
 
 }  // namespace

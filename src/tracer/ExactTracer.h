@@ -1,0 +1,30 @@
+#pragma once
+// Exact mode: polygons that give back the visible pixels exactly, read
+// straight from the picture instead of walking the rims one by one.
+
+#include <vector>
+
+#include "grid/Surface.h"
+#include "grid/WorkingArea.h"
+#include "region/Rasterise.h"
+#include "tracer/Outline.h"
+
+namespace quorvel {
+
+// The pixels of the bitmap inside `area` that the colour rule shows: in
+// transparent-colour mode those whose colour differs from `chosen`, in
+// solid-colour mode those that equal it. The surface's margin and whatever
+// lies beyond the surface are never visible. The mask covers the area.
+RegionMask ReadVisibleMask(const SurfaceImage& surface, const WorkingArea& area, bool transparentMode,
+                           Colour chosen);
+
+// One ring for the outer boundary of each visible component and one for
+// each hole, outer rings clockwise and holes counter-clockwise on screen,
+// with vertices on pixel corners (see TraceBoundaryRings for how pixels
+// that touch only at a corner are joined). Staircases are drawn as slanted
+// segments wherever that leaves the region unchanged (see SimplifyRing).
+// RasterisePolygons gives back `visible` exactly from the result, under
+// either fill rule. Cost: linear in the number of pixels.
+std::vector<Outline> TraceExactOutlines(const RegionMask& visible);
+
+}  // namespace quorvel

@@ -1,0 +1,281 @@
+#include "tracer/ExactTracer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/AsciiGrid.h"
+#include "support/MaskDrawing.h"
+#include "support/RandomMasks.h"
+#include "tracer/BoundaryRings.h"
+
+namespace quorvel {
+namespace {
+
+using test::MaskToAscii;
+
+// --- The visible mask -------------------------------------------------------
+
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kInk = 0x112233;
+
+struct VisibleCase {
+  const char* name;
+  WorkingArea area;
+  bool transparentMode;
+  Colour chosen;
+  std::vector<std::string> expected;  // over the area
+};
+
+void PrintTo(const VisibleCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadVisibleMaskTest : public testing::TestWithParam<VisibleCase> {};
+
+TEST_P(ReadVisibleMaskTest, AppliesTheColourRuleToTheBitmapOnly) {
+  const VisibleCase& c = GetParam();
+  const test::AsciiPicture picture({".#o", "#.."}, {{'.', kWhite}, {'#', kInk}, {'o', 0x445566}});
+  // The margin has the chosen colour, as loading leaves it.
+  const RegionMask mask = ReadVisibleMask(picture.Surface(c.chosen), c.area, c.transparentMode, c.chosen);
+  EXPECT_EQ(mask.left, c.area.AreaLeft);
+  EXPECT_EQ(mask.top, c.area.AreaTop);
+  EXPECT_EQ(MaskToAscii(mask), c.expected);
+}
+
+// The whole area after loading: the 3 x 2 bitmap, its margin and two
+// columns and rows beyond the surface.
+constexpr WorkingArea kLoadedArea = AreaForSurface(5, 4);
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, ReadVisibleMaskTest,
+    testing::Values(
+        VisibleCase{"TransparentShowsOtherColoursButNotWhatLiesBeyond",
+                    kLoadedArea,
+                    true,
+                    kWhite,
+                    {".##....", "#......", ".......", ".......", ".......", "......."}},
+        VisibleCase{"SolidShowsTheColourButNotTheMargin",
+                    kLoadedArea,
+                    false,
+                    kWhite,
+                    {"#......", ".##....", ".......", ".......", ".......", "......."}},
+        VisibleCase{"SolidWithAnotherColour", kLoadedArea, false, kInk, {".#.....", "#......", ".......", ".......",
+                                                                        ".......", "......."}},
+        VisibleCase{"SelectedAreaOnly", WorkingArea{1, 0, 2, 0}, true, kWhite, {"##"}},
+        VisibleCase{"AreaOverTheMarginOnly", WorkingArea{3, 0, 4, 3}, false, kWhite, {"..", "..", "..", ".."}},
+        VisibleCase{"EmptyArea", WorkingArea{2, 2, 1, 1}, true, kWhite, {}}),
+    [](const testing::TestParamInfo<VisibleCase>& info) { return std::string(info.param.name); });
+
+// --- Exactness on random masks -----------------------------------------------
+
+int64_t TwiceSignedArea(const Outline& ring) {
+  int64_t sum = 0;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Coord a = ring[i];
+    const Coord b = ring[(i + 1) % ring.size()];
+    sum += int64_t{a.X} * b.Y - int64_t{b.X} * a.Y;
+  }
+  return sum;  // positive for a clockwise ring on screen
+}
+
+// Components of the pixels equal to `visible`, joined through sides and,
+// when `diagonal`, through corners; with `enclosedOnly`, those that touch
+// the mask's edge (and so the hidden world around it) are not counted.
+int CountComponents(const RegionMask& mask, bool visible, bool diagonal, bool enclosedOnly) {
+  std::vector<uint8_t> seen(mask.inside.size(), 0);
+  auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width) + x; };
+  int count = 0;
+  for (int y0 = 0; y0 < mask.height; ++y0) {
+    for (int x0 = 0; x0 < mask.width; ++x0) {
+      if (seen[index(x0, y0)] || (mask.inside[index(x0, y0)] != 0) != visible) continue;
+      bool touchesEdge = false;
+      std::vector<std::pair<int, int>> stack{{x0, y0}};
+      seen[index(x0, y0)] = 1;
+      while (!stack.empty()) {
+        const auto [x, y] = stack.back();
+        stack.pop_back();
+        touchesEdge |= x == 0 || y == 0 || x == mask.width - 1 || y == mask.height - 1;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            if ((dx == 0 && dy == 0) || (!diagonal && dx != 0 && dy != 0)) continue;
+            const int nx = x + dx;
+            const int ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= mask.width || ny >= mask.height) continue;
+            if (seen[index(nx, ny)] || (mask.inside[index(nx, ny)] != 0) != visible) continue;
+            seen[index(nx, ny)] = 1;
+            stack.emplace_back(nx, ny);
+          }
+        }
+      }
+      if (!enclosedOnly || !touchesEdge) ++count;
+    }
+  }
+  return count;
+}
+
+// Everything exact mode promises for one mask.
+void ExpectExactRings(const RegionMask& mask) {
+  const std::vector<Outline> rings = TraceExactOutlines(mask);
+  // One pixel of margin all round: nothing may leak out of the mask.
+  const auto expected = MaskToAscii(mask, mask.left - 1, mask.top - 1, mask.width + 2, mask.height + 2);
+  for (FillRule rule : {FillRule::Alternate, FillRule::Winding}) {
+    const RegionMask region =
+        RasterisePolygons(rings, rule, mask.left - 1, mask.top - 1, mask.width + 2, mask.height + 2);
+    EXPECT_EQ(MaskToAscii(region), expected) << (rule == FillRule::Winding ? "winding" : "alternate");
+  }
+
+  const std::vector<Outline> pixelEdges = TraceBoundaryRings(mask);
+  ASSERT_EQ(rings.size(), pixelEdges.size());
+  int outer = 0;
+  int holes = 0;
+  for (std::size_t r = 0; r < rings.size(); ++r) {
+    const Outline& ring = rings[r];
+    ASSERT_GE(ring.size(), 4u) << "ring " << r;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const Coord a = ring[i];
+      const Coord b = ring[(i + 1) % ring.size()];
+      const Coord c = ring[(i + 2) % ring.size()];
+      const int64_t cross = int64_t{b.X - a.X} * (c.Y - b.Y) - int64_t{b.Y - a.Y} * (c.X - b.X);
+      EXPECT_NE(cross, 0) << "ring " << r << " is straight or doubles back at vertex " << (i + 1) % ring.size();
+    }
+    const int64_t area = TwiceSignedArea(pixelEdges[r]);
+    EXPECT_EQ(TwiceSignedArea(ring) > 0, area > 0) << "ring " << r << " turned round";
+    (area > 0 ? outer : holes) += 1;
+  }
+  EXPECT_EQ(outer, CountComponents(mask, true, true, false)) << "one clockwise ring per visible component";
+  EXPECT_EQ(holes, CountComponents(mask, false, false, true)) << "one counter-clockwise ring per hole";
+}
+
+using MaskMaker = RegionMask (*)(std::mt19937&);
+
+struct MaskFamily {
+  const char* name;
+  uint32_t seed;
+  MaskMaker make;
+};
+
+void PrintTo(const MaskFamily& f, std::ostream* os) { *os << f.name; }
+
+// A mask of 1 to 40 pixels each way, somewhere around the origin.
+RegionMask RandomBlank(std::mt19937& random) {
+  return test::BlankMask(test::Uniform(random, -40, 40), test::Uniform(random, -40, 40), test::Uniform(random, 1, 40),
+                         test::Uniform(random, 1, 40));
+}
+
+RegionMask Noise(std::mt19937& random, double density) {
+  RegionMask mask = RandomBlank(random);
+  test::PaintNoise(mask, random, density);
+  return mask;
+}
+
+const MaskFamily kFamilies[] = {
+    {"SinglePixels", 101, [](std::mt19937& random) { return Noise(random, 0.08); }},
+    {"HalfNoise", 102, [](std::mt19937& random) { return Noise(random, 0.5); }},
+    {"PinholeNoise", 103, [](std::mt19937& random) { return Noise(random, 0.9); }},
+    {"Checkerboards",
+     104,
+     [](std::mt19937& random) {
+       RegionMask mask = RandomBlank(random);
+       const int phase = test::Uniform(random, 0, 1);
+       for (int y = 0; y < mask.height; ++y) {
+         for (int x = 0; x < mask.width; ++x) test::SetPixel(mask, mask.left + x, mask.top + y, (x + y + phase) % 2);
+       }
+       // A few flipped pixels break the pattern's symmetry.
+       for (int i = test::Uniform(random, 0, 3); i > 0; --i) {
+         test::SetPixel(mask, mask.left + test::Uniform(random, 0, mask.width - 1),
+                        mask.top + test::Uniform(random, 0, mask.height - 1), test::Uniform(random, 0, 1));
+       }
+       return mask;
+     }},
+    {"OnePixelLines",
+     105,
+     [](std::mt19937& random) {
+       RegionMask mask = RandomBlank(random);
+       for (int i = test::Uniform(random, 1, 4); i > 0; --i) {
+         test::PaintLine(mask, mask.left + test::Uniform(random, -3, mask.width + 2),
+                         mask.top + test::Uniform(random, -3, mask.height + 2),
+                         mask.left + test::Uniform(random, -3, mask.width + 2),
+                         mask.top + test::Uniform(random, -3, mask.height + 2));
+       }
+       return mask;
+     }},
+    {"Blobs",
+     106,
+     [](std::mt19937& random) {
+       RegionMask mask = RandomBlank(random);
+       test::PaintBlobs(mask, random, test::Uniform(random, 1, 6), 1, 15);
+       return mask;
+     }},
+    {"HolesWithinHoles",
+     107,
+     [](std::mt19937& random) {
+       RegionMask mask = RandomBlank(random);
+       const int cx = mask.left + test::Uniform(random, 0, mask.width - 1);
+       const int cy = mask.top + test::Uniform(random, 0, mask.height - 1);
+       int radius = test::Uniform(random, 6, 24);
+       for (bool fill = true; radius > 0; fill = !fill, radius -= test::Uniform(random, 1, 4)) {
+         test::PaintEllipse(mask, cx, cy, radius, radius + test::Uniform(random, -2, 2), fill);
+       }
+       return mask;
+     }},
+    {"ShapesOnTheBorder",
+     108,
+     [](std::mt19937& random) {
+       RegionMask mask = RandomBlank(random);
+       const int right = mask.left + mask.width - 1;
+       const int bottom = mask.top + mask.height - 1;
+       for (int i = test::Uniform(random, 1, 4); i > 0; --i) {
+         const int cx = test::Uniform(random, 0, 1) ? mask.left : right;
+         const int cy = test::Uniform(random, mask.top, bottom);
+         test::PaintEllipse(mask, cx, cy, test::Uniform(random, 1, 12), test::Uniform(random, 1, 12), true);
+       }
+       if (test::Uniform(random, 0, 1)) test::SetPixel(mask, right, bottom, true);
+       return mask;
+     }},
+};
+
+class ExactnessTest : public testing::TestWithParam<MaskFamily> {};
+
+constexpr int kMasksPerFamily = 500;
+
+TEST_P(ExactnessTest, RingsGiveBackTheMaskUnderBothFillRules) {
+  std::mt19937 random(GetParam().seed);
+  for (int i = 0; i < kMasksPerFamily; ++i) {
+    const RegionMask mask = GetParam().make(random);
+    ExpectExactRings(mask);
+    if (HasFailure()) {
+      ADD_FAILURE() << "mask " << i << " at (" << mask.left << ", " << mask.top << "):\n"
+                    << testing::PrintToString(MaskToAscii(mask));
+      return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ExactnessTest, testing::ValuesIn(kFamilies),
+                         [](const testing::TestParamInfo<MaskFamily>& info) { return std::string(info.param.name); });
+
+// --- Few vertices ------------------------------------------------------------
+
+TEST(ExactVertexCountTest, BlobsNeedAtMostSixtyPercentOfThePixelCorners) {
+  std::mt19937 random(4711);
+  std::size_t vertices = 0;
+  std::size_t corners = 0;
+  for (int i = 0; i < 20; ++i) {
+    RegionMask mask = test::BlankMask(0, 0, 256, 256);
+    test::PaintBlobs(mask, random, 12, 10, 60);
+    for (const Outline& ring : TraceExactOutlines(mask)) vertices += ring.size();
+    for (const Outline& ring : TraceBoundaryRings(mask)) corners += ring.size();
+  }
+  const double ratio = static_cast<double>(vertices) / static_cast<double>(corners);
+  RecordProperty("vertex_ratio_percent", static_cast<int>(ratio * 100.0 + 0.5));
+  EXPECT_LE(ratio, 0.60) << vertices << " vertices for " << corners << " pixel corners";
+}
+
+}  // namespace
+}  // namespace quorvel
