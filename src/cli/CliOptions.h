@@ -1,0 +1,74 @@
+#pragma once
+// What the two commands were asked to do, with every default written here.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "cli/ExitCode.h"
+#include "grid/Surface.h"
+#include "grid/WorkingArea.h"
+#include "region/Rasterise.h"
+
+namespace quorvel {
+
+enum class ColourMode {
+  Transparent,  // every pixel that differs from the colour is visible
+  Solid,        // every pixel that equals the colour is visible
+};
+
+// The chosen colour, as the window would come to hold it.
+struct ColourChoice {
+  enum class Kind {
+    TopLeft,  // as loading sets it: the bitmap's top-left pixel
+    Fixed,    // a colour given as RRGGBB
+    PixelAt,  // a pick on the picture at (x, y)
+  };
+  Kind kind = Kind::TopLeft;
+  Colour colour = 0;
+  int x = 0;
+  int y = 0;
+};
+
+struct MaskOptions {
+  ColourMode mode = ColourMode::Transparent;
+  ColourChoice colour;
+};
+
+// What to do when the output file already exists.
+enum class ExistingOutput {
+  Refuse,   // neither --append nor --replace: never overwrite silently
+  Append,   // merge into the section, as the window's Append
+  Replace,  // a new file, as the window's Replace
+};
+
+struct TraceOptions {
+  std::string image;
+  std::string output = "region.txt";  // "-": the file's bytes go to standard output
+  std::string section = "Normal";
+  ExistingOutput existing = ExistingOutput::Refuse;
+  MaskOptions mask;
+  std::optional<WorkingArea> area;  // inclusive bounds of a selection; none: the whole surface
+  bool keepOutside = false;
+  std::set<int> skip;  // 1-based numbers of outlines, in the order they are offered
+  bool list = false;
+  bool json = false;
+
+  bool WritesToStandardOutput() const { return output == "-"; }
+};
+
+struct CheckOptions {
+  std::string regionFile;
+  std::string image;
+  std::string section = "Normal";
+  MaskOptions mask;
+  FillRule fill = FillRule::Alternate;
+  std::optional<std::string> diffPicture;
+};
+
+struct HelpRequest {};
+
+using ParsedCommand = std::variant<HelpRequest, TraceOptions, CheckOptions, CliFailure>;
+
+}  // namespace quorvel

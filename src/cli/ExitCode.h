@@ -1,0 +1,22 @@
+#pragma once
+// The command line's exit codes, as `--help` and the README list them.
+
+#include <string>
+
+namespace quorvel {
+
+enum class ExitCode {
+  Done = 0,
+  Usage = 1,              // bad arguments, or an output that exists without --append/--replace
+  InputUnreadable = 2,    // picture or region file missing, unreadable, malformed, too large
+  OutputUnwritable = 3,   // nothing was damaged: the old file, if any, is as it was
+  RegionDiffers = 4,      // check: the region does not match the visible pixels
+};
+
+// A failure on its way to main(): the exit code and the message for the user.
+struct CliFailure {
+  ExitCode code = ExitCode::Usage;
+  std::string message;
+};
+
+}  // namespace quorvel

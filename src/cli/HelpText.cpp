@@ -1,0 +1,58 @@
+#include "cli/HelpText.h"
+
+namespace quorvel {
+
+std::string HelpText() {
+  return R"(Usage:
+  quorvel-cli trace IMAGE [options]
+  quorvel-cli check REGIONFILE IMAGE [options]
+  quorvel-cli --help
+
+trace: loads IMAGE, traces every outline as the window does after "Start
+Tracing", adds each one (or skips it), and writes the accepted polygons into
+one section of a region file, byte for byte as the window's "Finish" would.
+  -o, --output FILE      region file to write (default region.txt; - writes
+                         the file's bytes to standard output)
+  --section NAME         section to write (default Normal)
+  --append               merge into the section of an existing FILE
+  --replace              replace an existing FILE by a new one
+                         (an existing FILE without either is left alone and
+                         the command fails)
+  --mode transparent|solid
+                         colour rule (default transparent): visible pixels
+                         differ from the colour, or equal it
+  --colour auto|RRGGBB|X,Y
+                         the colour: auto is the top-left pixel; RRGGBB or
+                         the pixel X,Y act as a pick on the picture
+  --area L,T,R,B         trace only inside these inclusive bounds
+  --keep-outside         also add outlines that cover no pixel of the
+                         picture (skipped by default)
+  --skip N[,N...]        skip these outlines (numbers as --list shows them)
+  --list                 print every outline found and write nothing
+  --json                 print the accepted polygons (with --list: every
+                         outline) as JSON on standard output; the region
+                         file is still written unless --list is given
+
+check: reads the section's polygons from REGIONFILE, builds the region a
+window would get from them, and compares it with the visible pixels of IMAGE.
+  --section NAME         section to read (default Normal; letter case ignored)
+  --mode, --colour       the colour rule, as for trace
+  --fill alternate|winding
+                         how polygons combine (default alternate: a pixel
+                         inside an odd number of polygons is in the region;
+                         winding: a nonzero winding number)
+  --diff OUT.png         draw the mismatches over the faded picture: red for
+                         pixels wrongly inside, blue for pixels wrongly outside
+
+Exit codes:
+  0  done (check: the region matches exactly)
+  1  usage: bad arguments, or the output exists and neither --append nor
+     --replace was given
+  2  input missing, unreadable, not a picture, too large, or a malformed
+     region file
+  3  output not writable (nothing was damaged)
+  4  check: the region differs from the visible pixels
+)";
+}
+
+}  // namespace quorvel

@@ -1,0 +1,22 @@
+#pragma once
+// Where an outline lies, for listing it and for telling whether it covers
+// any pixel of the picture.
+
+#include "grid/WorkingArea.h"
+#include "tracer/Outline.h"
+
+namespace quorvel {
+
+// The smallest inclusive bounds that hold every vertex; empty for an
+// outline without vertices.
+WorkingArea OutlineBounds(const Outline& outline);
+
+// True when the outline covers no pixel of the width x height picture:
+// no vertex lies on a picture pixel, and the region a window would build
+// from the outline alone (nonzero winding, the wider of the two fill rules
+// for a single polygon) holds no pixel (x, y) with x < width and y < height.
+// The band that the cells beyond the surface form in transparent-colour
+// mode, and a margin traced on its own, lie outside in this sense.
+bool LiesOutsidePicture(const Outline& outline, int width, int height);
+
+}  // namespace quorvel

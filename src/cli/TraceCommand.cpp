@@ -1,0 +1,110 @@
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "cli/CliTraceHost.h"
+#include "cli/Commands.h"
+#include "cli/OutlineReport.h"
+#include "cli/PictureInput.h"
+#include "cli/ProgressBar.h"
+#include "cli/TraceRun.h"
+#include "region/RegionFormat.h"
+#include "region/RegionSave.h"
+#include "region/SafeFile.h"
+
+namespace quorvel {
+
+namespace {
+
+std::optional<CliFailure> RefuseSilentOverwrite(const TraceOptions& options) {
+  if (options.list || options.WritesToStandardOutput() || options.existing != ExistingOutput::Refuse ||
+      !IsExistingFile(options.output)) {
+    return std::nullopt;
+  }
+  return CliFailure{ExitCode::Usage, "\"" + options.output + "\" exists. Give --append to add to its section [" +
+                                         options.section + "], or --replace to write a new file. Nothing was written."};
+}
+
+// A selection reaches at most the cells that loading gives the grid.
+std::optional<CliFailure> CheckAreaFits(const std::optional<WorkingArea>& area, const SurfaceImage& surface) {
+  const WorkingArea whole = AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight());
+  if (!area || area->IsEmpty() || (area->AreaRight <= whole.AreaRight && area->AreaBottom <= whole.AreaBottom)) {
+    return std::nullopt;
+  }
+  return CliFailure{ExitCode::Usage, "--area reaches beyond the picture's area, which ends at column " +
+                                         std::to_string(whole.AreaRight) + " and row " +
+                                         std::to_string(whole.AreaBottom) + "."};
+}
+
+std::optional<CliFailure> CheckSkipNumbers(const std::set<int>& skip, std::size_t found) {
+  if (skip.empty() || static_cast<std::size_t>(*skip.rbegin()) <= found) return std::nullopt;
+  return CliFailure{ExitCode::Usage, "--skip names outline " + std::to_string(*skip.rbegin()) + ", but only " +
+                                         std::to_string(found) + " were found. Nothing was written."};
+}
+
+bool ShouldAdd(const TraceOptions& options, const OfferedOutline& outline) {
+  if (options.skip.count(outline.number) != 0) return false;
+  return options.keepOutside || !outline.outsidePicture;
+}
+
+std::optional<CliFailure> WriteRegion(const TraceOptions& options, bool merge, const std::vector<Outline>& accepted,
+                                      std::ostream& out) {
+  if (options.WritesToStandardOutput()) {
+    const std::string bytes = FormatRegionFile(accepted, options.section);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) return CliFailure{ExitCode::OutputUnwritable, "Could not write the region file to standard output."};
+    return std::nullopt;
+  }
+  if (auto error = SaveRegionFile(options.output, merge ? RegionSaveMode::Merge : RegionSaveMode::WholeFile, accepted,
+                                  options.section)) {
+    return CliFailure{ExitCode::OutputUnwritable, error->Message() + ". Nothing was changed."};
+  }
+  return std::nullopt;
+}
+
+std::string Summary(const TraceOptions& options, const std::vector<OfferedOutline>& offered, std::size_t added,
+                    bool merged) {
+  std::size_t outside = 0;
+  for (const auto& outline : offered) outside += outline.outsidePicture && !outline.added;
+  std::string text = std::to_string(offered.size()) + " outlines found, " + std::to_string(added) + " added, " +
+                     std::to_string(offered.size() - added) + " skipped";
+  if (outside > 0) text += " (" + std::to_string(outside) + " outside the picture)";
+  if (options.list) return text + ". Nothing was written.\n";
+  const std::string target = options.WritesToStandardOutput() ? "standard output" : "\"" + options.output + "\"";
+  return text + "; section [" + options.section + "] " + (merged ? "merged into " : "written to ") + target + ".\n";
+}
+
+}  // namespace
+
+CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, std::ostream& err) {
+  if (auto failure = RefuseSilentOverwrite(options)) return *failure;
+
+  auto loaded = LoadPictureFile(options.image, options.mask.colour);
+  if (auto* failure = std::get_if<CliFailure>(&loaded)) return *failure;
+  const LoadedPicture& picture = *std::get<std::unique_ptr<LoadedPicture>>(loaded);
+  if (auto failure = CheckAreaFits(options.area, picture.Surface())) return *failure;
+
+  ProgressBar progress(stderr, isatty(fileno(stderr)) != 0);
+  CliTraceHost host(options.mask.mode, picture.ChosenColour(), progress);
+  TraceCycle cycle;
+  const auto offered = RunTraceCycle(cycle, picture.Surface(), options.area, host, progress,
+                                     [&options](const OfferedOutline& outline) { return ShouldAdd(options, outline); });
+  if (auto failure = CheckSkipNumbers(options.skip, offered.size())) return *failure;
+
+  const std::vector<Outline>& accepted = cycle.AcceptedTraces();
+  if (options.list) {
+    out << (options.json ? ListingJson(offered) : ListingText(offered));
+    err << Summary(options, offered, accepted.size(), false);
+    return ExitCode::Done;
+  }
+
+  const bool merge = options.existing == ExistingOutput::Append && !options.WritesToStandardOutput() &&
+                     IsExistingFile(options.output);
+  if (auto failure = WriteRegion(options, merge, accepted, out)) return *failure;
+  if (options.json) out << PolygonsJson(options.section, accepted);
+  err << Summary(options, offered, accepted.size(), merge);
+  return ExitCode::Done;
+}
+
+}  // namespace quorvel

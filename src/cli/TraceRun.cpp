@@ -1,0 +1,46 @@
+#include "cli/TraceRun.h"
+
+#include "cli/OutlineExtent.h"
+
+namespace quorvel {
+
+namespace {
+
+// Outlines are offered in the row order of their first pixel, so the first
+// vertex's row tells how far down the area the tracing has come.
+double RowFraction(const Outline& outline, const WorkingArea& area) {
+  if (outline.empty() || area.Height() == 0) return 1.0;
+  return static_cast<double>(outline.front().Y - area.AreaTop) / area.Height();
+}
+
+}  // namespace
+
+std::vector<OfferedOutline> RunTraceCycle(TraceCycle& cycle, const SurfaceImage& surface,
+                                          const std::optional<WorkingArea>& selection, CliTraceHost& host,
+                                          ProgressBar& progress, const OutlineDecision& decide) {
+  cycle.ResetForLoad(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
+  if (selection) cycle.SelectArea(*selection);
+  const WorkingArea area = cycle.Grid().Area();
+
+  std::vector<OfferedOutline> offered;
+  cycle.StartTracing(surface, host);
+  while (!host.NoMoreEdges()) {
+    OfferedOutline outline;
+    outline.number = static_cast<int>(offered.size()) + 1;
+    outline.points = cycle.TracePoints();
+    outline.walks = host.TakeWalkCount();
+    outline.outsidePicture = LiesOutsidePicture(outline.points, surface.BitmapWidth(), surface.BitmapHeight());
+    outline.added = decide(outline);
+    progress.Show("Tracing outline " + std::to_string(outline.number), RowFraction(outline.points, area));
+    offered.push_back(std::move(outline));
+    if (offered.back().added) {
+      cycle.Add(host);
+    } else {
+      cycle.Skip(host);
+    }
+  }
+  progress.Clear();
+  return offered;
+}
+
+}  // namespace quorvel

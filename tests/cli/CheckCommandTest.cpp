@@ -1,0 +1,170 @@
+// quorvel-cli check, end to end, against tests/data/trace/block.bmp: 12
+// visible pixels, the block at x 2..5, y 2..4.
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "CliRunner.h"
+
+namespace quorvel {
+namespace {
+
+std::string Block() { return TestData("trace/block.bmp"); }
+
+std::string Report(long region, long inside, long outside) {
+  return "Visible pixels:   12\nRegion pixels:    " + std::to_string(region) +
+         "\nWrongly inside:   " + std::to_string(inside) + "\nWrongly outside:  " + std::to_string(outside) +
+         "\nResult:           " + (inside + outside == 0 ? "match" : "differ") + "\n";
+}
+
+std::string OnePolygon(const std::string& points) { return "[Normal]\r\nNumPoints=4\r\nPointList=" + points + "\r\n"; }
+
+TEST(CheckCommand, TheBlocksOwnRectangleMatches) {
+  const std::string region = TestData("cli/rectangle.region.txt");
+  const CliRun run = RunCli({"check", region, Block()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "Region:           section [Normal] of \"" + region + "\", 1 polygons, alternate fill\n" +
+                         Report(12, 0, 0));
+}
+
+struct MissCase {
+  const char* name;
+  std::string points;
+  long region;
+  long wronglyInside;
+  long wronglyOutside;
+};
+
+class OnePixelMiss : public testing::TestWithParam<MissCase> {};
+
+TEST_P(OnePixelMiss, IsCountedOnItsSide) {
+  Scratch scratch;
+  const std::string region = scratch.Path("region.txt");
+  WriteBytes(region, OnePolygon(GetParam().points));
+  const CliRun run = RunCli({"check", region, Block()});
+  EXPECT_EQ(run.exitCode, 4) << run.err;
+  EXPECT_NE(run.out.find(Report(GetParam().region, GetParam().wronglyInside, GetParam().wronglyOutside)),
+            std::string::npos)
+      << run.out;
+}
+
+// Right and bottom edges of a polygon lie outside the region, so the
+// block's rectangle ends at 6 and 5.
+INSTANTIATE_TEST_SUITE_P(
+    Block, OnePixelMiss,
+    testing::Values(MissCase{"LeftTooFarIn", "3,2,6,2,6,5,3,5", 9, 0, 3},
+                    MissCase{"LeftTooFarOut", "1,2,6,2,6,5,1,5", 15, 3, 0},
+                    MissCase{"TopTooFarIn", "2,3,6,3,6,5,2,5", 8, 0, 4},
+                    MissCase{"TopTooFarOut", "2,1,6,1,6,5,2,5", 16, 4, 0},
+                    MissCase{"RightTooFarIn", "2,2,5,2,5,5,2,5", 9, 0, 3},
+                    MissCase{"RightTooFarOut", "2,2,7,2,7,5,2,5", 15, 3, 0},
+                    MissCase{"BottomTooFarIn", "2,2,6,2,6,4,2,4", 8, 0, 4},
+                    MissCase{"BottomTooFarOut", "2,2,6,2,6,6,2,6", 16, 4, 0}),
+    [](const testing::TestParamInfo<MissCase>& info) { return info.param.name; });
+
+// Two polygons running the same way round, the second inside the first:
+// alternate cuts it out as a hole, winding keeps it filled.
+TEST(CheckCommand, FillRuleDecidesOverlappingPolygons) {
+  const std::string region = TestData("cli/overlap.region.txt");
+  const CliRun alternate = RunCli({"check", region, Block()});
+  EXPECT_EQ(alternate.exitCode, 4);
+  EXPECT_NE(alternate.out.find(Report(10, 0, 2)), std::string::npos) << alternate.out;
+
+  const CliRun winding = RunCli({"check", region, Block(), "--fill", "winding"});
+  EXPECT_EQ(winding.exitCode, 0) << winding.err;
+  EXPECT_NE(winding.out.find("2 polygons, winding fill\n" + Report(12, 0, 0)), std::string::npos) << winding.out;
+}
+
+TEST(CheckCommand, TracedRegionMatchesInBothFillModes) {
+  Scratch scratch;
+  const std::string region = scratch.Path("region.txt");
+  ASSERT_EQ(RunCli({"trace", Block(), "-o", region, "--keep-outside"}).exitCode, 0);
+  for (const char* fill : {"alternate", "winding"}) {
+    const CliRun run = RunCli({"check", region, Block(), "--fill", fill});
+    EXPECT_EQ(run.exitCode, 0) << fill << "\n" << run.out << run.err;
+  }
+}
+
+TEST(CheckCommand, SolidModeComparesWithThePickedColour) {
+  const CliRun run = RunCli({"check", TestData("cli/rectangle.region.txt"), Block(), "--mode", "solid", "--colour", "4,3"});
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+}
+
+TEST(CheckCommand, DegeneratePolygonsAreReported) {
+  Scratch scratch;
+  const std::string region = scratch.Path("region.txt");
+  WriteBytes(region, "[Normal]\r\nNumPoints=2,4,1\r\nPointList=0,0,9,7,2,2,6,2,6,5,2,5,4,4\r\n");
+  const CliRun run = RunCli({"check", region, Block()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("Degenerate:       2 polygons of fewer than three vertices: 1, 3\n"), std::string::npos)
+      << run.out;
+}
+
+TEST(CheckCommand, DiffPictureShowsBothKindsOfMismatch) {
+  Scratch scratch;
+  const std::string region = scratch.Path("region.txt");
+  const std::string diff = scratch.Path("diff.png");
+  // One column short on the left, one row too many at the bottom.
+  WriteBytes(region, OnePolygon("3,2,6,2,6,6,3,6"));
+  const CliRun run = RunCli({"check", region, Block(), "--diff", diff});
+  ASSERT_EQ(run.exitCode, 4) << run.err;
+
+  const QImage picture(QString::fromStdString(diff));
+  ASSERT_EQ(picture.size(), QSize(10, 8));
+  const QRgb red = qRgb(255, 0, 0);
+  const QRgb blue = qRgb(0, 0, 255);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      const bool wronglyOutside = x == 2 && y >= 2 && y <= 4;
+      const bool wronglyInside = y == 5 && x >= 3 && x <= 5;
+      const QRgb expected = wronglyOutside ? blue : wronglyInside ? red : 0;
+      const QRgb pixel = picture.pixel(x, y) | 0xFF000000u;
+      if (expected != 0) {
+        EXPECT_EQ(pixel, expected) << x << "," << y;
+      } else {
+        EXPECT_TRUE(pixel != red && pixel != blue) << x << "," << y;
+      }
+    }
+  }
+  // Matching pixels show the picture faded towards white.
+  EXPECT_EQ(picture.pixel(0, 0) | 0xFF000000u, qRgb(255, 191, 255));
+  EXPECT_EQ(picture.pixel(4, 3) | 0xFF000000u, qRgb(199, 203, 223));
+}
+
+struct CheckFailureCase {
+  const char* name;
+  std::string region;  // written to the region file; empty: no file
+  std::vector<std::string> options;
+  int exitCode;
+  std::string message;
+};
+
+class CheckFailures : public testing::TestWithParam<CheckFailureCase> {};
+
+TEST_P(CheckFailures, ExitWithTheirCodeAndMessage) {
+  Scratch scratch;
+  const std::string region = scratch.Path("region.txt");
+  if (!GetParam().region.empty()) WriteBytes(region, GetParam().region);
+  std::vector<std::string> args = {"check", region, Block()};
+  for (const auto& option : GetParam().options) args.push_back(option == "{scratch}" ? scratch.Path("") : option);
+  const CliRun run = RunCli(args);
+  EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err;
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Check, CheckFailures,
+    testing::Values(
+        CheckFailureCase{"MissingRegionFile", "", {}, 2, "Cannot read the region file"},
+        CheckFailureCase{"MalformedLine", ";x\r\n[Normal]\r\nNumPoints=4\r\nPointList=2,2,6,2,6,five,2,5\r\n", {}, 2,
+                         "region.txt\": line 4: PointList value 6, \"five\", is not a whole number."},
+        CheckFailureCase{"MissingSection", "[Equalizer]\r\nNumPoints=0\r\nPointList=\r\n", {}, 2,
+                         "there is no section [Normal]."},
+        CheckFailureCase{"DiffNotWritable", OnePolygon("2,2,6,2,6,5,2,5"), {"--diff", "{scratch}"}, 3,
+                         "Could not write the difference picture"},
+        CheckFailureCase{"BadFillRule", OnePolygon("2,2,6,2,6,5,2,5"), {"--fill", "evenodd"}, 1,
+                         "--fill takes alternate or winding"}),
+    [](const testing::TestParamInfo<CheckFailureCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvel
