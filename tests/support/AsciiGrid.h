@@ -5,11 +5,19 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "grid/Surface.h"
 #include "grid/TraceGrid.h"
+
+namespace quorvel {
+
+// Lets test failures show positions as (X, Y).
+inline void PrintTo(Coord c, std::ostream* out) { *out << "(" << c.X << ", " << c.Y << ")"; }
+
+}  // namespace quorvel
 
 namespace quorvel::test {
 

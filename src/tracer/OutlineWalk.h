@@ -1,0 +1,44 @@
+#pragma once
+// The outline walk: finds the next rim left in the grid and follows it once,
+// turning it into a polygon whose vertices sit only where the rim changes
+// course. A straight run of pixels is one segment, and so is a staircase of
+// equal runs joined diagonally.
+
+#include <cstdint>
+#include <string>
+
+#include "grid/TraceGrid.h"
+#include "tracer/Junctions.h"
+#include "tracer/Outline.h"
+#include "tracer/TraceHost.h"
+
+namespace quorvel {
+
+// What the walks of one outline share with the trace cycle.
+struct OutlineState {
+  Outline TracePoints;        // the polygon of the last walk
+  JunctionList Possibles;     // junctions met by this outline's walks
+  bool RetryPending = false;  // the last walk asks to be traced again
+  int16_t AttemptIndex = 0;   // retries already made for this outline
+};
+
+inline const std::string kStatusDone = "Done.";
+
+// Walks the next outline once. Starts at the first Solid pixel in row
+// order, dropping lone pixels on the way; clears every pixel it passes
+// (pixels of an unfinished stair are set back); appends each vertex to
+// TracePoints and draws the segment to it at once in the host's line colour,
+// read at the start; appends junctions it meets for the first time; at
+// diverting junctions clears the neighbour it would choose first. At the end
+// it drops the last vertex, draws the closing line and sets RetryPending:
+// True while fewer retries were made than junctions are recorded, unless the
+// walk ended next to its first vertex. With no Solid pixel left it reports
+// "No more edges to trace." and leaves TracePoints empty.
+void TraceEdges(TraceGrid& grid, OutlineState& state, TraceHost& host);
+
+// Appends p to the polygon and draws the line to it from the previous vertex.
+void AddTracePoint(Outline& tracePoints, Coord p, Colour lineColour, TraceHost& host);
+
+void ClearTracePoints(Outline& tracePoints);
+
+}  // namespace quorvel
