@@ -12,6 +12,7 @@
 #include "grid/Surface.h"
 #include "grid/TraceGrid.h"
 #include "tracer/Outline.h"
+#include "tracer/OutlineWalk.h"
 #include "tracer/TraceHost.h"
 
 namespace quorvel {
@@ -34,19 +35,23 @@ class TraceCycle {
 
   const TraceGrid& Grid() const { return grid_; }
   TraceGrid& Grid() { return grid_; }
-  const Outline& TracePoints() const { return tracePoints_; }
-  const std::vector<Junction>& Possibles() const { return possibles_; }
+  const Outline& TracePoints() const { return outline_.TracePoints; }
+  const std::vector<Junction>& Possibles() const { return outline_.Possibles; }
   const std::vector<Outline>& AcceptedTraces() const { return acceptedTraces_; }
-  bool RetryPending() const { return retryPending_; }
-  int16_t AttemptIndex() const { return attemptIndex_; }
+  bool RetryPending() const { return outline_.RetryPending; }
+  int16_t AttemptIndex() const { return outline_.AttemptIndex; }
 
  private:
+  // A new outline: its first walk from the grid as the previous outlines
+  // left it, then its retries.
+  void NextTrace(TraceHost& host);
+  // The same outline again from the saved grid, diverting at the latest
+  // AttemptIndex + 1 junctions.
+  void RetryTrace(TraceHost& host);
+
   TraceGrid grid_;
-  Outline tracePoints_;
-  std::vector<Junction> possibles_;
+  OutlineState outline_;
   std::vector<Outline> acceptedTraces_;
-  bool retryPending_ = false;
-  int16_t attemptIndex_ = 0;
 };
 
 }  // namespace quorvel

@@ -1,0 +1,57 @@
+#include "tracer/TraceCycle.h"
+
+#include "grid/MaskReading.h"
+
+namespace quorvel {
+
+void TraceCycle::ResetForLoad(const WorkingArea& area) {
+  acceptedTraces_.clear();
+  outline_.AttemptIndex = 0;
+  ClearPossibles(outline_.Possibles);
+  outline_.RetryPending = false;
+  grid_.ResetGrids(area);
+}
+
+void TraceCycle::SelectArea(const WorkingArea& area) { grid_.ResetGrids(area); }
+
+void TraceCycle::StartTracing(const SurfacePixels& surface, TraceHost& host) {
+  host.OnTracingStarting();
+  ReadBitmap(grid_, surface, host);
+  grid_.BackupSolids();
+  host.OnGridReady();
+  TraceEdges(grid_, outline_, host);
+  host.SetStatus(kStatusDone);
+  while (outline_.RetryPending) RetryTrace(host);
+  host.SetStatus(kStatusDone);
+}
+
+void TraceCycle::Add(TraceHost& host) {
+  host.OnOutlineAccepted();
+  acceptedTraces_.push_back(outline_.TracePoints);
+  NextTrace(host);
+}
+
+void TraceCycle::Skip(TraceHost& host) { NextTrace(host); }
+
+void TraceCycle::NextTrace(TraceHost& host) {
+  host.ClearDrawing();
+  outline_.AttemptIndex = 0;
+  outline_.RetryPending = false;
+  ClearPossibles(outline_.Possibles);
+  grid_.BackupSolids();
+  TraceEdges(grid_, outline_, host);
+  while (outline_.RetryPending) RetryTrace(host);
+}
+
+void TraceCycle::RetryTrace(TraceHost& host) {
+  host.ClearDrawing();
+  grid_.RestoreSolids();
+  // AttemptIndex never passes the number of junctions while a retry is
+  // owed, and that number stays below 32 767, so the difference fits.
+  RotatePossibles(outline_.Possibles,
+                  static_cast<int16_t>(static_cast<long>(outline_.Possibles.size()) - outline_.AttemptIndex));
+  TraceEdges(grid_, outline_, host);
+  ++outline_.AttemptIndex;
+}
+
+}  // namespace quorvel
