@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "app/WindowSizing.h"
+
+namespace quorvel {
+namespace {
+
+constexpr TwipsPerPixel k96Dpi{15.0, 15.0};
+constexpr int kSurfaceFrame = 2;
+
+struct SizingCase {
+  const char* name;
+  QSize picture;
+  QSize windowFrame;
+  QSize windowOuter;
+  QRect statusBar;
+  WorkingArea area;
+};
+
+class WindowSizingTest : public testing::TestWithParam<SizingCase> {};
+
+TEST_P(WindowSizingTest, SizesTheWindowAroundThePicture) {
+  const SizingCase& c = GetParam();
+  const PictureLayout layout = LayoutForPicture(c.picture, k96Dpi, kSurfaceFrame, c.windowFrame);
+  EXPECT_EQ(layout.windowOuter, c.windowOuter);
+  EXPECT_EQ(layout.statusBar, c.statusBar);
+  EXPECT_EQ(layout.area, c.area);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, WindowSizingTest,
+    testing::Values(
+        // 279 x 120 px with the frame, 4185 x 1800 twips; +30 margin each way;
+        // +1170 / +1065 gives 5385 x 2895, and the width rises to the minimum.
+        SizingCase{"Skin275x116", {275, 116}, {0, 0}, {6315, 2895}, {0, 2645, 6315, 255}, {0, 0, 278, 119}},
+        // Both sides fall below the minimum; the area is X 0..4, Y 0..4.
+        SizingCase{"OnePixel", {1, 1}, {0, 0}, {6315, 2715}, {0, 2465, 6315, 255}, {0, 0, 4, 4}},
+        SizingCase{"Picture100x50", {100, 50}, {0, 0}, {6315, 2715}, {0, 2465, 6315, 255}, {0, 0, 103, 53}},
+        // 506 x 306 px: 7590 + 1170 and 4590 + 1065; the status line sits in
+        // the inner area, which is the outer size less the frame.
+        SizingCase{"LargerThanTheMinimumWithAFrame", {500, 300}, {90, 435}, {8760, 5655}, {0, 4970, 8670, 255},
+                   {0, 0, 503, 303}}),
+    [](const testing::TestParamInfo<SizingCase>& info) { return info.param.name; });
+
+struct CentringCase {
+  const char* name;
+  double screen;
+  double window;
+  int edge;
+};
+
+class CentringTest : public testing::TestWithParam<CentringCase> {};
+
+TEST_P(CentringTest, RoundsTheFreeSpaceToEvenThenHalvesTowardZero) {
+  EXPECT_EQ(CentredEdge(GetParam().screen, GetParam().window), GetParam().edge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CentringTest,
+                         testing::Values(CentringCase{"OddFreeSpace", 15360, 6285, 4537},
+                                         CentringCase{"HalfRoundsDownToEven", 100.5, 0, 50},
+                                         CentringCase{"HalfRoundsUpToEven", 101.5, 0, 51},
+                                         CentringCase{"WindowLargerThanScreen", 6285, 15360, -4537}),
+                         [](const testing::TestParamInfo<CentringCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvel
