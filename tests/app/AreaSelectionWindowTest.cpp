@@ -1,0 +1,90 @@
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/TraceEdgeForm.h"
+#include "support/ScriptedDialogs.h"
+#include "toolkit/PictureSurface.h"
+
+namespace quorvel {
+namespace {
+
+constexpr Colour kKey = 0xFF00FF;
+constexpr Colour kBody = 0x303030;
+const QRect kShapeA(5, 5, 8, 8);     // pixels 5..12 both ways
+const QRect kShapeB(25, 15, 8, 8);  // pixels 25..32, 15..22
+
+// A 40 x 30 skin on the key colour with two shapes, loaded into the window.
+class AreaSelectionWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(kKey));
+    for (const QRect& shape : {kShapeA, kShapeB}) {
+      for (int y = shape.top(); y <= shape.bottom(); ++y) {
+        for (int x = shape.left(); x <= shape.right(); ++x) image.setPixel(x, y, QColor::fromRgb(kBody).rgb());
+      }
+    }
+    const QString path = dir_.filePath(QStringLiteral("skin.bmp"));
+    ASSERT_TRUE(image.save(path, "BMP"));
+    ASSERT_TRUE(form_.LoadImageFile(path));
+    form_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+  }
+
+  void Drag(QPoint from, QPoint to) {
+    PictureSurface& surface = form_.PBox();
+    const QPoint origin = surface.contentsRect().topLeft();
+    QTest::mousePress(&surface, Qt::LeftButton, {}, origin + from);
+    const QPointF local = origin + to;
+    QMouseEvent move(QEvent::MouseMove, local, surface.mapToGlobal(local), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&surface, &move);
+    QTest::mouseRelease(&surface, Qt::LeftButton, {}, origin + to);
+  }
+
+  QTemporaryDir dir_;
+  testing_support::ScriptedDialogs dialogs_;
+  TraceEdgeForm form_{dialogs_};
+};
+
+TEST_F(AreaSelectionWindowTest, TracingASelectedAreaOffersOnlyTheShapeInside) {
+  QTest::mouseClick(&form_.SetArea(), Qt::LeftButton);
+  Drag({3, 3}, {16, 16});
+  EXPECT_EQ(form_.Cycle().Grid().Area(), (WorkingArea{3, 3, 15, 15}));
+
+  form_.TraceButton().click();
+
+  // The rim runs around shape A as tracing grows it, one pixel to the
+  // right and down; nothing of shape B or of the band beyond the picture.
+  const QRect aGrown = kShapeA.adjusted(0, 0, 1, 1);
+  const Outline& outline = form_.Cycle().TracePoints();
+  ASSERT_GE(outline.size(), 4u);
+  for (const Coord& vertex : outline) {
+    EXPECT_TRUE(aGrown.contains(vertex.X, vertex.Y)) << vertex.X << "," << vertex.Y;
+  }
+  EXPECT_TRUE(form_.AddButton().isEnabled());
+
+  form_.SkipButton().click();
+  EXPECT_EQ(form_.StatusBar().text(), "No more edges to trace.");
+  EXPECT_FALSE(form_.AddButton().isEnabled());
+}
+
+TEST_F(AreaSelectionWindowTest, TracingDisablesSelection) {
+  form_.TraceButton().click();
+  ASSERT_FALSE(form_.SetArea().isEnabled());
+  const WorkingArea before = form_.Cycle().Grid().Area();
+
+  QTest::mouseClick(&form_.SetArea(), Qt::LeftButton);
+  Drag({3, 3}, {16, 16});
+
+  EXPECT_FALSE(form_.SetArea().font().bold());
+  EXPECT_FALSE(form_.PBox().PreviewVisible());
+  EXPECT_EQ(form_.Cycle().Grid().Area(), before);
+}
+
+}  // namespace
+}  // namespace quorvel
