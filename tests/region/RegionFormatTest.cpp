@@ -75,6 +75,9 @@ struct MergeCase {
   std::string expectedAfterHeader;  // what follows the merge header and its empty line
 };
 
+// Test names, not bytes, in failure messages.
+void PrintTo(const MergeCase& row, std::ostream* out) { *out << row.name; }
+
 const std::string kNewSection = "\r\n[Normal]\r\nNumPoints=3\r\nPointList=40,40,50,40,45,48\r\n";
 
 class MergeTable : public ::testing::TestWithParam<MergeCase> {};
@@ -132,6 +135,9 @@ struct SplitCase {
   std::string bytes;
   std::vector<std::string_view> lines;
 };
+
+// Test names, not bytes, in failure messages.
+void PrintTo(const SplitCase& row, std::ostream* out) { *out << row.name; }
 
 class SplitTable : public ::testing::TestWithParam<SplitCase> {};
 
