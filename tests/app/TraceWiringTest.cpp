@@ -1,0 +1,232 @@
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/TraceEdgeForm.h"
+#include "support/ScriptedDialogs.h"
+#include "toolkit/ClickLabel.h"
+#include "toolkit/PictureSurface.h"
+
+namespace quorvel {
+namespace {
+
+using testing_support::ScriptedDialogs;
+
+// An 8 x 4 picture on magenta: a 2 x 2 block at (1..2, 1..2) and a single
+// pixel at (5, 1). The area is X 0..11, Y 0..7; columns 10, 11 and rows
+// 6, 7 lie beyond the surface and form the band.
+QImage BlockAndDot() {
+  QImage image(8, 4, QImage::Format_RGB32);
+  image.fill(QColor(255, 0, 255));
+  for (QPoint p : {QPoint(1, 1), QPoint(2, 1), QPoint(1, 2), QPoint(2, 2), QPoint(5, 1)}) {
+    image.setPixel(p, qRgb(0x30, 0x30, 0x30));
+  }
+  return image;
+}
+
+Outline Polygon(std::initializer_list<std::pair<int, int>> vertices) {
+  Outline outline;
+  for (auto [x, y] : vertices) outline.push_back(MakeCoord(x, y));
+  return outline;
+}
+
+class TraceWiringTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    picture_ = dir_.filePath("block.bmp");
+    ASSERT_TRUE(BlockAndDot().save(picture_, "BMP"));
+    other_ = dir_.filePath("other.bmp");
+    ASSERT_TRUE(QImage(3, 3, QImage::Format_RGB32).save(other_, "BMP"));
+  }
+
+  // Start-up from the command line: nothing asks before loading or closing.
+  void StartFromCommandLine() {
+    form_.SetEventPump([] {});
+    form_.Startup(picture_);
+  }
+
+  bool RequestClose() {
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&form_, &event);
+    return event.isAccepted();
+  }
+
+  QTemporaryDir dir_;
+  QString picture_;
+  QString other_;
+  ScriptedDialogs dialogs_;
+  TraceEdgeForm form_{dialogs_};
+};
+
+TEST_F(TraceWiringTest, ButtonsFollowTheCycle) {
+  StartFromCommandLine();
+  form_.TraceButton().click();
+  EXPECT_FALSE(form_.SetArea().isEnabled());
+  EXPECT_FALSE(form_.TraceButton().isEnabled());
+  EXPECT_EQ(form_.TraceButton().text(), "Finish");
+  EXPECT_FALSE(form_.ChangeColour().isEnabled());
+  EXPECT_TRUE(form_.AddButton().isEnabled());
+  EXPECT_TRUE(form_.SkipButton().isEnabled());
+  EXPECT_TRUE(form_.LoadButton().isEnabled());
+  EXPECT_EQ(form_.DefaultButton(), &form_.AddButton());
+  EXPECT_EQ(form_.PBox().CurrentPointer(), PictureSurface::Pointer::Default);
+  EXPECT_EQ(form_.StatusBar().text(), "Done.");
+
+  form_.AddButton().click();
+  EXPECT_TRUE(form_.TraceButton().isEnabled());
+  EXPECT_EQ(form_.TraceButton().text(), "Finish");
+  EXPECT_FALSE(form_.ChangeColour().isEnabled());
+
+  form_.SkipButton().click();
+  form_.AddButton().click();  // the last outline; none is left after it
+  EXPECT_EQ(form_.StatusBar().text(), "No more edges to trace.");
+  EXPECT_FALSE(form_.AddButton().isEnabled());
+  EXPECT_FALSE(form_.SkipButton().isEnabled());
+  EXPECT_TRUE(form_.TraceButton().isEnabled());
+  EXPECT_EQ(form_.DefaultButton(), &form_.LoadButton());
+
+  // A new load returns the buttons to their loaded state, area mode off.
+  dialogs_.openAnswers.push_back(other_);
+  form_.LoadButton().click();
+  EXPECT_EQ(form_.TraceButton().text(), "Start Tracing");
+  EXPECT_EQ(form_.DefaultButton(), &form_.TraceButton());
+  EXPECT_FALSE(form_.AddButton().isEnabled());
+  EXPECT_FALSE(form_.SkipButton().isEnabled());
+  EXPECT_TRUE(form_.SetArea().isEnabled());
+  EXPECT_FALSE(form_.SetArea().font().bold());
+  EXPECT_TRUE(form_.Cycle().AcceptedTraces().empty());
+}
+
+// Every outline accepted in turn. Why each vertex is where it is:
+//
+// Edge resolution keeps the band x = 10 (y 0..5), x = 11, y = 6 (x 0..9)
+// and y = 7; (10, 6) has four Solid neighbours and is cleared. The block
+// grows (3, 1), (3, 2) and (2, 3) and loses (2, 2) as interior; the pixel
+// grows (6, 1).
+//
+// Band, first Solid cell (10, 0): right to (11, 0), stopped by the border;
+// down column 11 to the corner (11, 7); left along row 7 to (0, 7); up to
+// (0, 6), stopped by (0, 5); right along row 6 to (9, 6), stopped by the
+// cleared (10, 6); (10, 5) is up-right, folded to up, and its side step
+// makes a one-pixel stair ending at (10, 5) because (10, 4) continues the
+// stair; up column 10 to (10, 1), where no way on is left, so (10, 1) is
+// dropped and the walk, next to (10, 0), closes.
+//
+// Block, first Solid cell (1, 1): right to (3, 1); down to (3, 2), where
+// the stair from (2, 3) would be shorter than the run of 2 and is put back;
+// (2, 3) is down-left of (3, 2): a one-pixel stair; (1, 2) is up-left of
+// (2, 3): another one; from (1, 2) nothing is left, so it is dropped.
+//
+// Dot, (5, 1): right to (6, 1), which has no way on and is dropped; one
+// vertex remains.
+TEST_F(TraceWiringTest, AddingEveryOutlineKeepsThePolygonsInOrder) {
+  StartFromCommandLine();
+  form_.TraceButton().click();
+  while (form_.AddButton().isEnabled()) form_.AddButton().click();
+
+  const std::vector<Outline> expected = {
+      Polygon({{10, 0}, {11, 0}, {11, 7}, {0, 7}, {0, 6}, {9, 6}, {10, 5}}),
+      Polygon({{1, 1}, {3, 1}, {3, 2}, {2, 3}}),
+      Polygon({{5, 1}}),
+  };
+  EXPECT_EQ(form_.Cycle().AcceptedTraces(), expected);
+  EXPECT_EQ(form_.StatusBar().text(), "No more edges to trace.");
+  EXPECT_TRUE(form_.TraceSaved);  // tracing alone never marks the work unsaved
+}
+
+// Clicks that arrive while a step lets events run are carried out after it.
+TEST_F(TraceWiringTest, LoadClickedDuringTheMaskPassRunsAfterTheStep) {
+  StartFromCommandLine();
+  bool clicked = false;
+  form_.SetEventPump([&] {
+    if (clicked) return;
+    clicked = true;
+    dialogs_.openAnswers.push_back(other_);
+    form_.LoadButton().click();
+    EXPECT_TRUE(dialogs_.openRequests.empty());  // not yet
+    EXPECT_EQ(form_.PBox().InnerWidth(), 10);
+  });
+  form_.TraceButton().click();
+  ASSERT_TRUE(clicked);
+  EXPECT_EQ(dialogs_.openRequests.size(), 1u);
+  EXPECT_EQ(form_.PBox().InnerWidth(), 5);
+  EXPECT_EQ(form_.TraceButton().text(), "Start Tracing");
+  EXPECT_FALSE(form_.AddButton().isEnabled());
+  EXPECT_TRUE(form_.Cycle().AcceptedTraces().empty());
+}
+
+struct WalkClick {
+  const char* name;
+  QPushButton& (TraceEdgeForm::*button)() const;
+  size_t acceptedAfter;
+};
+
+class DeferredWalkClickTest : public TraceWiringTest, public testing::WithParamInterface<WalkClick> {};
+
+// "Add" and "Skip" become enabled before the first walk pumps events; a
+// click then is held until the start step has finished that walk.
+TEST_P(DeferredWalkClickTest, RunsOnTheOutlineTheStepShowed) {
+  StartFromCommandLine();
+  bool clicked = false;
+  form_.SetEventPump([&] {
+    QPushButton& button = (form_.*GetParam().button)();
+    if (clicked || !button.isEnabled()) return;
+    clicked = true;
+    button.click();
+    EXPECT_TRUE(form_.Cycle().AcceptedTraces().empty());
+    EXPECT_TRUE(form_.Cycle().TracePoints().empty());  // the walk has not begun
+  });
+  form_.TraceButton().click();
+  ASSERT_TRUE(clicked);
+  ASSERT_EQ(form_.Cycle().AcceptedTraces().size(), GetParam().acceptedAfter);
+  if (GetParam().acceptedAfter == 1) {
+    EXPECT_EQ(form_.Cycle().AcceptedTraces()[0].front(), MakeCoord(10, 0));
+  }
+  // The band has been dealt with; the block is shown now.
+  EXPECT_EQ(form_.Cycle().TracePoints(), Polygon({{1, 1}, {3, 1}, {3, 2}, {2, 3}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, DeferredWalkClickTest,
+                         testing::Values(WalkClick{"Add", &TraceEdgeForm::AddButton, 1},
+                                         WalkClick{"Skip", &TraceEdgeForm::SkipButton, 0}),
+                         [](const testing::TestParamInfo<WalkClick>& info) { return info.param.name; });
+
+TEST_F(TraceWiringTest, CloseDuringAStepIsRefusedThenAskedAfterIt) {
+  dialogs_.openAnswers.push_back(picture_);
+  form_.SetEventPump([] {});
+  form_.Startup(QString());  // through the dialog: closing asks
+  ASSERT_FALSE(form_.TraceSaved);
+  int closeRequests = 0;
+  form_.SetEventPump([&] {
+    if (closeRequests++ < 2) {
+      EXPECT_FALSE(RequestClose());  // two requests give one question
+    }
+    EXPECT_TRUE(dialogs_.questions.empty());
+  });
+  dialogs_.yesNoAnswers.push_back(false);
+  form_.TraceButton().click();
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(dialogs_.questions[0].title, "Exit without saving ?");
+  EXPECT_EQ(form_.StatusBar().text(), "Done.");
+}
+
+TEST_F(TraceWiringTest, ModeLabelWorksDuringTheMaskPass) {
+  StartFromCommandLine();
+  bool toggled = false;
+  form_.SetEventPump([&] {
+    if (toggled) return;
+    toggled = true;
+    emit form_.TransLabel().Clicked();
+    EXPECT_EQ(form_.TransLabel().text(), "Solid Colour:");
+  });
+  form_.TraceButton().click();
+  EXPECT_TRUE(toggled);
+  EXPECT_EQ(form_.TransLabel().text(), "Solid Colour:");
+}
+
+}  // namespace
+}  // namespace quorvel
