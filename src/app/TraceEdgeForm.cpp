@@ -9,10 +9,12 @@
 
 #include "app/AppIcon.h"
 #include "app/AreaSelectionControls.h"
+#include "app/ContextIDs.h"
 #include "app/FormTexts.h"
 #include "app/WindowSizing.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/ColourSwatch.h"
+#include "toolkit/ContextHelp.h"
 #include "toolkit/EventPump.h"
 #include "toolkit/FormGeometry.h"
 #include "toolkit/OpenFileFlags.h"
@@ -290,12 +292,11 @@ void TraceEdgeForm::FinishClick() {
 }
 
 void TraceEdgeForm::InitHelp() {
-  // The help module hooks in here, first of all at start-up.
+  quorvel::InitHelp(this);
+  EnableContextHelp(*this);
 }
 
-void TraceEdgeForm::QuitHelp() {
-  // The help module lets go of the help file here, at shut-down.
-}
+void TraceEdgeForm::QuitHelp() { quorvel::QuitHelp(); }
 
 void TraceEdgeForm::closeEvent(QCloseEvent* event) {
   if (gate_.StepRunning()) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "app/TraceEdgeForm.h"
+#include "toolkit/HelpViewer.h"
 #include "toolkit/QtDialogService.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   arguments.removeFirst();
 
   quorvel::QtDialogService dialogs;
+  quorvel::HelpViewer helpViewer(dialogs);
+  quorvel::InstallHelpViewer(helpViewer.Entry());
   quorvel::TraceEdgeForm window(dialogs);
   dialogs.SetParent(&window);
   window.Startup(arguments.join(QLatin1Char(' ')));

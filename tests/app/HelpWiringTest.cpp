@@ -1,0 +1,59 @@
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/ContextIDs.h"
+#include "app/TraceEdgeForm.h"
+#include "support/RecordingHelpViewer.h"
+#include "support/ScriptedDialogs.h"
+#include "toolkit/ContextHelp.h"
+
+namespace quorvel {
+namespace {
+
+using testing_support::RecordingHelpViewer;
+using testing_support::ScriptedDialogs;
+
+// The main window started with an empty command line and the Open dialog
+// cancelled: nothing loaded, help never asked for.
+class HelpWiringTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dialogs_.openAnswers.push_back(std::nullopt);
+    form_.Startup(QString());
+  }
+
+  ScriptedDialogs dialogs_;
+  RecordingHelpViewer viewer_;
+  TraceEdgeForm form_{dialogs_};
+};
+
+TEST_F(HelpWiringTest, StartUpLocatesTheHelpFileBesideTheProgramWithoutCallingTheViewer) {
+  EXPECT_EQ(HelpOwner(), &form_);
+  EXPECT_EQ(ApplicationHelpFile(), QCoreApplication::applicationDirPath() + "/Quorvel.HLP");
+  EXPECT_TRUE(viewer_.calls.empty());
+}
+
+TEST_F(HelpWiringTest, ClosingQuitsHelpEvenWhenHelpWasNeverShown) {
+  ASSERT_TRUE(form_.close());
+  ASSERT_EQ(viewer_.calls.size(), 1u);
+  EXPECT_EQ(viewer_.calls[0].command, HELP_QUIT);
+  EXPECT_EQ(viewer_.calls[0].owner, &form_);
+  EXPECT_EQ(viewer_.calls[0].file, ApplicationHelpFile().toStdString());
+}
+
+TEST_F(HelpWiringTest, F1ShowsTheTopicOfTheFocusedButton) {
+  form_.show();
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  form_.ChangeColour().setFocus();
+  QTest::keyClick(&form_.ChangeColour(), Qt::Key_F1);
+  ASSERT_EQ(viewer_.calls.size(), 1u);
+  EXPECT_EQ(viewer_.calls[0].command, HELP_CONTEXT);
+  EXPECT_EQ(viewer_.calls[0].data, 210u);
+  EXPECT_EQ(viewer_.calls[0].file, ApplicationHelpFile().toStdString());
+}
+
+}  // namespace
+}  // namespace quorvel
