@@ -37,7 +37,11 @@ int32_t ShowContextHelp(QWidget& window) {
 }
 
 void EnableContextHelp(QWidget& window) {
+  // A second F1 shortcut would make the key ambiguous, and neither would fire.
+  const QString name = QStringLiteral("contextHelpShortcut");
+  if (window.findChild<QShortcut*>(name, Qt::FindDirectChildrenOnly)) return;
   auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+  shortcut->setObjectName(name);
   shortcut->setContext(Qt::WindowShortcut);
   QObject::connect(shortcut, &QShortcut::activated, &window, [&window] { ShowContextHelp(window); });
 }

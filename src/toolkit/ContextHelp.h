@@ -26,7 +26,7 @@ int32_t FocusedHelpContext(const QWidget& window);
 // result; 0 without asking it when no help file is set.
 int32_t ShowContextHelp(QWidget& window);
 
-// Makes F1 in `window` call ShowContextHelp.
+// Makes F1 in `window` call ShowContextHelp; once is enough.
 void EnableContextHelp(QWidget& window);
 
 }  // namespace quorvel

@@ -76,6 +76,7 @@ TEST_F(ContextHelpTest, F1OnAFocusedButtonShowsItsTopicInTheViewer) {
 
 TEST_F(ContextHelpTest, F1AsksForTheNumberOfTheFocusedControlOrOfTheWidgetAroundIt) {
   RecordingHelpViewer recorder;
+  EnableContextHelp(window_);  // a second time changes nothing
   PressF1On(numbered_);
   PressF1On(plain_);
   PressF1On(inFrame_);
