@@ -12,6 +12,7 @@
 #include "app/ContextIDs.h"
 #include "app/FormTexts.h"
 #include "app/WindowSizing.h"
+#include "region/FinishStep.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/ColourSwatch.h"
 #include "toolkit/ContextHelp.h"
@@ -288,7 +289,7 @@ void TraceEdgeForm::SkipButtonClick() {
 }
 
 void TraceEdgeForm::FinishClick() {
-  // The Finish step (save dialog, save options, region file) is wired here.
+  FinishStep{comDlg_, dialogs_, PassBack, PassStringBack, TraceSaved}.Run(cycle_.AcceptedTraces());
 }
 
 void TraceEdgeForm::InitHelp() {
