@@ -79,6 +79,7 @@ SaveOptions::SaveOptions(int16_t& passBack, QString& passStringBack, QWidget* pa
   setObjectName(QStringLiteral("SaveOptions"));
   setWindowTitle(QStringLiteral("Save Options"));
   setProperty(kHelpContextIdProperty, 290);
+  EnableContextHelp(*this);
   SetUpControls();
   PlaceControls();
   setFont(CaptionFont(font(), *Label1));

@@ -1,10 +1,12 @@
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/ContextIDs.h"
 #include "app/TraceEdgeForm.h"
+#include "region/SaveOptions.h"
 #include "support/RecordingHelpViewer.h"
 #include "support/ScriptedDialogs.h"
 #include "toolkit/ContextHelp.h"
@@ -53,6 +55,23 @@ TEST_F(HelpWiringTest, F1ShowsTheTopicOfTheFocusedButton) {
   EXPECT_EQ(viewer_.calls[0].command, HELP_CONTEXT);
   EXPECT_EQ(viewer_.calls[0].data, 210u);
   EXPECT_EQ(viewer_.calls[0].file, ApplicationHelpFile().toStdString());
+}
+
+TEST(SaveOptionsHelpTest, F1ShowsTheTopicOfTheFocusedControl) {
+  RecordingHelpViewer viewer;
+  SetApplicationHelpFile("/opt/quorvel/Quorvel.HLP");
+  int16_t passBack = 0;
+  QString passStringBack;
+  SaveOptions dialog(passBack, passStringBack);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  dialog.Append->setFocus();
+  QTest::keyClick(dialog.Append, Qt::Key_F1);
+  ASSERT_EQ(viewer.calls.size(), 1u);
+  EXPECT_EQ(viewer.calls[0].command, HELP_CONTEXT);
+  EXPECT_EQ(viewer.calls[0].data, 340u);
+  EXPECT_EQ(viewer.calls[0].owner, &dialog);
 }
 
 }  // namespace
