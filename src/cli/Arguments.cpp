@@ -194,6 +194,7 @@ ParsedCommand ParseTrace(const std::vector<std::string>& args) {
       {"replace", 0, false, Flag(replace)},
       {"area", 0, true, [&options](const std::string& v) { return ParseArea(v, options.area); }},
       {"keep-outside", 0, false, Flag(options.keepOutside)},
+      {"exact", 0, false, Flag(options.exact)},
       {"skip", 0, true, [&options](const std::string& v) { return ParseSkipList(v, options.skip); }},
       {"list", 0, false, Flag(options.list)},
       {"json", 0, false, Flag(options.json)},

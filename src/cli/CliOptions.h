@@ -51,6 +51,7 @@ struct TraceOptions {
   MaskOptions mask;
   std::optional<WorkingArea> area;  // inclusive bounds of a selection; none: the whole surface
   bool keepOutside = false;
+  bool exact = false;  // exact mode instead of the trace cycle
   std::set<int> skip;  // 1-based numbers of outlines, in the order they are offered
   bool list = false;
   bool json = false;

@@ -27,6 +27,10 @@ one section of a region file, byte for byte as the window's "Finish" would.
   --area L,T,R,B         trace only inside these inclusive bounds
   --keep-outside         also add outlines that cover no pixel of the
                          picture (skipped by default)
+  --exact                exact mode: instead of the trace cycle, one outline
+                         per visible shape and one per hole, so that the
+                         region holds exactly the visible pixels under either
+                         fill rule
   --skip N[,N...]        skip these outlines (numbers as --list shows them)
   --list                 print every outline found and write nothing
   --json                 print the accepted polygons (with --list: every

@@ -4,6 +4,7 @@
 
 #include "cli/CliTraceHost.h"
 #include "cli/Commands.h"
+#include "cli/ExactRun.h"
 #include "cli/OutlineReport.h"
 #include "cli/PictureInput.h"
 #include "cli/ProgressBar.h"
@@ -88,11 +89,16 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
   ProgressBar progress(stderr, isatty(fileno(stderr)) != 0);
   CliTraceHost host(options.mask.mode, picture.ChosenColour(), progress);
   TraceCycle cycle;
-  const auto offered = RunTraceCycle(cycle, picture.Surface(), options.area, host, progress,
-                                     [&options](const OfferedOutline& outline) { return ShouldAdd(options, outline); });
+  const OutlineDecision decide = [&options](const OfferedOutline& outline) {
+    return ShouldAdd(options, outline);
+  };
+  const auto offered =
+      options.exact
+          ? RunExactTrace(picture.Surface(), options.area, options.mask.mode, picture.ChosenColour(), decide)
+          : RunTraceCycle(cycle, picture.Surface(), options.area, host, progress, decide);
   if (auto failure = CheckSkipNumbers(options.skip, offered.size())) return *failure;
 
-  const std::vector<Outline>& accepted = cycle.AcceptedTraces();
+  const std::vector<Outline>& accepted = options.exact ? AddedOutlines(offered) : cycle.AcceptedTraces();
   if (options.list) {
     out << (options.json ? ListingJson(offered) : ListingText(offered));
     err << Summary(options, offered, accepted.size(), false);

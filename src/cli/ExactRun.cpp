@@ -1,0 +1,30 @@
+#include "cli/ExactRun.h"
+
+#include "tracer/ExactTracer.h"
+
+namespace quorvel {
+
+std::vector<OfferedOutline> RunExactTrace(const SurfaceImage& surface, const std::optional<WorkingArea>& selection,
+                                          ColourMode mode, Colour chosen, const OutlineDecision& decide) {
+  const WorkingArea area = selection.value_or(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
+  std::vector<OfferedOutline> offered;
+  for (Outline& ring : TraceExactOutlines(ReadVisibleMask(surface, area, mode == ColourMode::Transparent, chosen))) {
+    OfferedOutline outline;
+    outline.number = static_cast<int>(offered.size()) + 1;
+    outline.points = std::move(ring);
+    outline.walks = 1;
+    outline.added = decide(outline);
+    offered.push_back(std::move(outline));
+  }
+  return offered;
+}
+
+std::vector<Outline> AddedOutlines(const std::vector<OfferedOutline>& offered) {
+  std::vector<Outline> added;
+  for (const OfferedOutline& outline : offered) {
+    if (outline.added) added.push_back(outline.points);
+  }
+  return added;
+}
+
+}  // namespace quorvel

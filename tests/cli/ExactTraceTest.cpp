@@ -1,0 +1,150 @@
+// quorvel-cli trace --exact, end to end: whatever the picture, mode and
+// area, check finds the region equal to the visible pixels under both fill
+// rules. tests/data/exact/shapes.bmp (drawn by draw_shapes.py there) holds a
+// ring with an island in its hole, a diagonal line, a checkerboard, a blob
+// cut by the bitmap's edges and a green staircase, on magenta.
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CliRunner.h"
+
+namespace quorvel {
+namespace {
+
+std::string Shapes() { return TestData("exact/shapes.bmp"); }
+std::string SampleSkin() { return std::string(QUORVEL_SAMPLES) + "/skin.bmp"; }
+
+const QRgb kKey = qRgb(255, 0, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+
+std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+struct MatchCase {
+  const char* name;
+  std::string (*image)();
+  std::vector<std::string> maskOptions;  // given to trace and to check alike
+};
+
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
+class ExactTraceMatches : public testing::TestWithParam<MatchCase> {};
+
+TEST_P(ExactTraceMatches, UnderBothFillRules) {
+  const MatchCase& c = GetParam();
+  Scratch scratch;
+  const std::string region = scratch.Path("region.txt");
+  const CliRun trace = RunCli(Joined({"trace", c.image(), "--exact", "-o", region}, c.maskOptions));
+  ASSERT_EQ(trace.exitCode, 0) << trace.err;
+  for (const char* fill : {"alternate", "winding"}) {
+    const CliRun check = RunCli(Joined({"check", region, c.image(), "--fill", fill}, c.maskOptions));
+    EXPECT_EQ(check.exitCode, 0) << fill << "\n" << check.out << check.err;
+    EXPECT_NE(check.out.find("Result:           match\n"), std::string::npos) << check.out;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, ExactTraceMatches,
+    testing::Values(MatchCase{"SampleSkin", SampleSkin, {}},
+                    MatchCase{"SampleSkinSolidBody", SampleSkin, {"--mode", "solid", "--colour", "60,100"}},
+                    MatchCase{"Shapes", Shapes, {}},
+                    MatchCase{"ShapesSolidGreen", Shapes, {"--mode", "solid", "--colour", "3,29"}},
+                    // The key colour itself: holes inside holes inside the background.
+                    MatchCase{"ShapesSolidKeyColour", Shapes, {"--mode", "solid"}},
+                    MatchCase{"ShapesFixedColour", Shapes, {"--colour", "000000"}}),
+    [](const testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+
+struct AreaCase {
+  const char* name;
+  int left, top, right, bottom;
+};
+
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
+
+class ExactTraceInArea : public testing::TestWithParam<AreaCase> {};
+
+// check knows no area: the region must hold exactly the visible pixels
+// inside the area, so the only mismatches are the visible pixels outside.
+TEST_P(ExactTraceInArea, MissesExactlyTheVisiblePixelsOutside) {
+  const AreaCase& a = GetParam();
+  Scratch scratch;
+  const std::string region = scratch.Path("region.txt");
+  const std::string area = std::to_string(a.left) + "," + std::to_string(a.top) + "," + std::to_string(a.right) +
+                           "," + std::to_string(a.bottom);
+  ASSERT_EQ(RunCli({"trace", Shapes(), "--exact", "--area", area, "-o", region}).exitCode, 0);
+
+  const QImage picture(QString::fromStdString(Shapes()));
+  ASSERT_FALSE(picture.isNull());
+  for (const char* fill : {"alternate", "winding"}) {
+    const std::string diffPath = scratch.Path(std::string(fill) + ".png");
+    const CliRun check = RunCli({"check", region, Shapes(), "--fill", fill, "--diff", diffPath});
+    EXPECT_EQ(check.exitCode, 4) << check.out << check.err;
+    EXPECT_NE(check.out.find("Wrongly inside:   0\n"), std::string::npos) << check.out;
+    const QImage diff(QString::fromStdString(diffPath));
+    ASSERT_EQ(diff.size(), picture.size());
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const bool visible = (picture.pixel(x, y) | 0xFF000000u) != kKey;
+        const bool inArea = x >= a.left && x <= a.right && y >= a.top && y <= a.bottom;
+        const QRgb shown = diff.pixel(x, y) | 0xFF000000u;
+        EXPECT_EQ(shown == kBlue, visible && !inArea) << fill << " at " << x << "," << y;
+        EXPECT_NE(shown, kRed) << fill << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, ExactTraceInArea,
+                         testing::Values(AreaCase{"CutsThroughShapes", 8, 4, 30, 21},
+                                         AreaCase{"ReachesPastTheBitmap", 36, 20, 49, 33},
+                                         AreaCase{"SinglePixel", 11, 11, 11, 11}),
+                         [](const testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
+
+TEST(ExactTrace, ListShowsOneOutlinePerShapeAndHoleAndWritesNothing) {
+  Scratch scratch;
+  const std::string region = scratch.Path("region.txt");
+  const CliRun run = RunCli({"trace", Shapes(), "--exact", "--list", "-o", region});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(FileExists(region));
+  // Ring, its hole, the island, the line, the checkerboard with its 8
+  // enclosed gaps, the blob and the staircase.
+  EXPECT_EQ(run.err, "15 outlines found, 15 added, 0 skipped. Nothing was written.\n");
+  EXPECT_NE(run.out.find("      1        "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("yes"), std::string::npos) << "no exact outline lies outside the picture\n" << run.out;
+}
+
+TEST(ExactTrace, JsonListsTheWrittenPolygons) {
+  Scratch scratch;
+  const std::string region = scratch.Path("region.txt");
+  const CliRun run = RunCli({"trace", Shapes(), "--exact", "--json", "-o", region, "--area", "0,22,20,31"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // The green staircase alone: one segment down its slanted side.
+  EXPECT_NE(run.out.find("\"section\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("[[2,24],[3,24],[15,30],[2,31]]"), std::string::npos) << run.out;
+  EXPECT_NE(ReadBytes(region).find("NumPoints=4\r\nPointList=2,24,3,24,15,30,2,31\r\n"), std::string::npos);
+}
+
+TEST(ExactTrace, AppendsANewSectionAfterTheOldOnes) {
+  Scratch scratch;
+  const std::string region = scratch.Path("region.txt");
+  ASSERT_EQ(RunCli({"trace", Shapes(), "-o", region}).exitCode, 0);
+  const std::string before = ReadBytes(region);
+  const CliRun append = RunCli({"trace", Shapes(), "--exact", "--append", "--section", "Equalizer", "-o", region});
+  ASSERT_EQ(append.exitCode, 0) << append.err;
+  EXPECT_NE(ReadBytes(region).find(before), std::string::npos) << "the old lines stay as they were";
+  for (const char* fill : {"alternate", "winding"}) {
+    const CliRun check = RunCli({"check", region, Shapes(), "--section", "Equalizer", "--fill", fill});
+    EXPECT_EQ(check.exitCode, 0) << fill << "\n" << check.out;
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
