@@ -1,0 +1,289 @@
+// The tracer against its plain reference on many seeded random pictures:
+// every polygon, junction list, retry count, status text, event, drawn
+// line, grid flag and the region file's bytes must be the same.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "region/RegionFormat.h"
+#include "support/AsciiGrid.h"
+#include "support/RandomMasks.h"
+#include "support/RecordingTraceHost.h"
+#include "tracer/TraceCycle.h"
+#include "tracer/reference/ReferenceTracer.h"
+
+namespace quorvel {
+namespace {
+
+using reference::PlainCycle;
+using reference::PlainGrid;
+using test::RecordingTraceHost;
+using test::Uniform;
+
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kRed = 0xC00000;
+constexpr Colour kAbsent = 0x123456;
+
+std::vector<std::string> SolidsOf(const PlainGrid& grid) {
+  const WorkingArea& area = grid.Area();
+  std::vector<std::string> rows;
+  for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
+    std::string row;
+    for (int x = area.AreaLeft; x <= area.AreaRight; ++x) row += grid.GetSolid(MakeCoord(x, y)) ? '#' : '.';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+enum class Kind { Blobs, Lines, Staircases, Rings, Noise, OnTheBorder };
+
+// A run of `run` pixels, then stairs of `run` pixels each one step across,
+// the last one `lastRun` long; horizontal or vertical, in either direction.
+void PaintStaircase(RegionMask& mask, std::mt19937& random) {
+  const int run = Uniform(random, 1, 5);
+  const int stairs = Uniform(random, 1, 6);
+  const int lastRun = Uniform(random, 1, run + 2);
+  const bool horizontal = Uniform(random, 0, 1) == 1;
+  const int along = Uniform(random, 0, 1) ? 1 : -1;
+  const int across = Uniform(random, 0, 1) ? 1 : -1;
+  int x = Uniform(random, 0, mask.width - 1);
+  int y = Uniform(random, 0, mask.height - 1);
+  for (int s = 0; s <= stairs; ++s) {
+    const int length = s == stairs ? lastRun : run;
+    for (int k = 0; k < length; ++k) {
+      test::SetPixel(mask, x, y, true);
+      (horizontal ? x : y) += along;
+    }
+    (horizontal ? y : x) += across;
+  }
+}
+
+void PaintRing(RegionMask& mask, std::mt19937& random) {
+  const int cx = Uniform(random, 0, mask.width - 1);
+  const int cy = Uniform(random, 0, mask.height - 1);
+  if (Uniform(random, 0, 1)) {
+    const int rx = Uniform(random, 2, 12);
+    const int ry = Uniform(random, 2, 12);
+    const int width = Uniform(random, 1, 3);
+    test::PaintEllipse(mask, cx, cy, rx, ry, true);
+    test::PaintEllipse(mask, cx, cy, rx - width, ry - width, false);
+    return;
+  }
+  const int right = cx + Uniform(random, 2, 14);
+  const int bottom = cy + Uniform(random, 2, 10);
+  for (int x = cx; x <= right; ++x) {
+    test::SetPixel(mask, x, cy, true);
+    test::SetPixel(mask, x, bottom, true);
+  }
+  for (int y = cy; y <= bottom; ++y) {
+    test::SetPixel(mask, cx, y, true);
+    test::SetPixel(mask, right, y, true);
+  }
+}
+
+RegionMask RandomMask(Kind kind, int width, int height, std::mt19937& random) {
+  RegionMask mask = test::BlankMask(0, 0, width, height);
+  const int shapes = Uniform(random, 1, 6);
+  switch (kind) {
+    case Kind::Blobs: test::PaintBlobs(mask, random, shapes, 1, 10); break;
+    case Kind::Lines:
+      for (int i = 0; i < shapes; ++i) {
+        test::PaintLine(mask, Uniform(random, 0, width - 1), Uniform(random, 0, height - 1),
+                        Uniform(random, 0, width - 1), Uniform(random, 0, height - 1));
+      }
+      break;
+    case Kind::Staircases:
+      for (int i = 0; i < shapes; ++i) PaintStaircase(mask, random);
+      break;
+    case Kind::Rings:
+      for (int i = 0; i < shapes; ++i) PaintRing(mask, random);
+      break;
+    case Kind::Noise: test::PaintNoise(mask, random, Uniform(random, 5, 60) / 100.0); break;
+    case Kind::OnTheBorder:
+      for (int i = 0; i < shapes; ++i) {
+        const int side = Uniform(random, 0, 3);
+        const int x = side == 0 ? 0 : side == 1 ? width - 1 : Uniform(random, 0, width - 1);
+        const int y = side == 2 ? 0 : side == 3 ? height - 1 : Uniform(random, 0, height - 1);
+        test::PaintEllipse(mask, x, y, Uniform(random, 0, 6), Uniform(random, 0, 6), true);
+      }
+      break;
+  }
+  return mask;
+}
+
+// A picture of the mask: white around shapes of black and red pixels.
+std::vector<uint32_t> PictureOf(const RegionMask& mask, std::mt19937& random) {
+  std::vector<uint32_t> pixels;
+  for (uint8_t inside : mask.inside) {
+    pixels.push_back(static_cast<uint32_t>(!inside ? kWhite : Uniform(random, 0, 3) == 0 ? kRed : kBlack));
+  }
+  return pixels;
+}
+
+// Mostly the area after loading; sometimes a selection, which may be a
+// single column at X = 0 or empty.
+WorkingArea RandomArea(const WorkingArea& loaded, std::mt19937& random) {
+  switch (Uniform(random, 0, 9)) {
+    case 0: return WorkingArea{0, 0, 0, loaded.AreaBottom};
+    case 1: return WorkingArea{5, 3, 4, 2};
+    case 2:
+    case 3: {
+      const int left = Uniform(random, 0, loaded.AreaRight);
+      const int top = Uniform(random, 0, loaded.AreaBottom);
+      return WorkingArea{static_cast<int16_t>(left), static_cast<int16_t>(top),
+                         static_cast<int16_t>(Uniform(random, left, loaded.AreaRight)),
+                         static_cast<int16_t>(Uniform(random, top, loaded.AreaBottom))};
+    }
+    default: return loaded;
+  }
+}
+
+// One host per tracer, with the same choices; both change the mode or the
+// colour at the same event pump, as a click would while the mask is read.
+struct Hosts {
+  RecordingTraceHost fast;
+  RecordingTraceHost plain;
+
+  void Configure(std::mt19937& random, Colour topLeft) {
+    const bool transparent = Uniform(random, 0, 2) != 0;
+    const Colour palette[] = {topLeft, kWhite, kBlack, kRed, kAbsent};
+    const Colour chosen = palette[Uniform(random, 0, 4)];
+    const int switchAt = Uniform(random, 0, 3) == 0 ? Uniform(random, 1, 40) : 0;
+    const int secondSwitchAt = switchAt + Uniform(random, 1, 3);
+    const Colour nextColour = palette[Uniform(random, 0, 4)];
+    for (RecordingTraceHost* host : {&fast, &plain}) {
+      host->transparentMode = transparent;
+      host->chosenColour = chosen;
+      host->onPump = [host, switchAt, secondSwitchAt, nextColour, pumps = 0]() mutable {
+        ++pumps;
+        if (pumps == switchAt) host->transparentMode = !host->transparentMode;
+        if (pumps == secondSwitchAt && switchAt != 0) host->chosenColour = nextColour;
+      };
+    }
+  }
+};
+
+void ExpectSameState(const TraceCycle& fast, const PlainCycle& plain, const Hosts& hosts) {
+  ASSERT_EQ(fast.TracePoints(), plain.TracePoints());
+  ASSERT_EQ(fast.Possibles(), plain.Possibles());
+  ASSERT_EQ(fast.AttemptIndex(), plain.AttemptIndex());
+  ASSERT_EQ(fast.RetryPending(), plain.RetryPending());
+  ASSERT_EQ(fast.AcceptedTraces(), plain.AcceptedTraces());
+  ASSERT_EQ(hosts.fast.events, hosts.plain.events);
+  ASSERT_EQ(hosts.fast.statuses, hosts.plain.statuses);
+  ASSERT_EQ(hosts.fast.lines, hosts.plain.lines);
+  ASSERT_EQ(test::SolidsToAscii(fast.Grid()), SolidsOf(plain.Grid()));
+}
+
+// Loads, starts and answers every outline with a random Add or Skip,
+// comparing the two after every step.
+void TraceBoth(Kind kind, uint32_t seed) {
+  std::mt19937 random(seed);
+  const bool large = Uniform(random, 0, 7) == 0;
+  const int width = large ? Uniform(random, 60, 120) : Uniform(random, 1, 40);
+  const int height = large ? Uniform(random, 40, 90) : Uniform(random, 1, 30);
+  const RegionMask mask = RandomMask(kind, width, height, random);
+  const std::vector<uint32_t> pixels = PictureOf(mask, random);
+  SurfaceImage surface(pixels.data(), width, height, width);
+  surface.SetBackground(static_cast<Colour>(pixels.front()));
+
+  const WorkingArea loaded = AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight());
+  const WorkingArea area = RandomArea(loaded, random);
+  Hosts hosts;
+  hosts.Configure(random, surface.Background());
+
+  TraceCycle fast;
+  PlainCycle plain;
+  fast.ResetForLoad(loaded);
+  plain.ResetForLoad(loaded);
+  if (!(area == loaded)) {
+    fast.SelectArea(area);
+    plain.SelectArea(area);
+  }
+  fast.StartTracing(surface, hosts.fast);
+  plain.StartTracing(surface, hosts.plain);
+  ASSERT_NO_FATAL_FAILURE(ExpectSameState(fast, plain, hosts));
+
+  while (hosts.plain.Count("OnNoMoreEdges") == 0) {
+    if (Uniform(random, 0, 3) != 0) {
+      fast.Add(hosts.fast);
+      plain.Add(hosts.plain);
+    } else {
+      fast.Skip(hosts.fast);
+      plain.Skip(hosts.plain);
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectSameState(fast, plain, hosts));
+  }
+  EXPECT_EQ(FormatRegionFile(fast.AcceptedTraces(), "Normal"), FormatRegionFile(plain.AcceptedTraces(), "Normal"));
+}
+
+struct KindCase {
+  const char* name;
+  Kind kind;
+};
+
+class TracerEquivalenceTest : public testing::TestWithParam<KindCase> {};
+
+TEST_P(TracerEquivalenceTest, SameResultsAsThePlainTracer) {
+  constexpr uint32_t kPictures = 60;
+  for (uint32_t i = 0; i < kPictures; ++i) {
+    const uint32_t seed = static_cast<uint32_t>(GetParam().kind) * 1000 + i;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    TraceBoth(GetParam().kind, seed);
+    if (HasFatalFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, TracerEquivalenceTest,
+                         testing::Values(KindCase{"Blobs", Kind::Blobs}, KindCase{"Lines", Kind::Lines},
+                                         KindCase{"Staircases", Kind::Staircases}, KindCase{"Rings", Kind::Rings},
+                                         KindCase{"Noise", Kind::Noise}, KindCase{"OnTheBorder", Kind::OnTheBorder}),
+                         [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
+
+// The grid's own operations on random sequences: saving, clearing and
+// setting back cells in any order, restoring (also twice in a row), and
+// the first-solid search after each.
+TEST(TraceGridEquivalenceTest, SaveRestoreAndSearchMatchThePlainGrid) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int16_t left = static_cast<int16_t>(Uniform(random, -3, 5));
+    const int16_t top = static_cast<int16_t>(Uniform(random, -3, 5));
+    const WorkingArea area{left, top, static_cast<int16_t>(left + Uniform(random, -1, 12)),
+                           static_cast<int16_t>(top + Uniform(random, -1, 9))};
+    TraceGrid fast;
+    PlainGrid plain;
+    fast.ResetGrids(area);
+    plain.ResetGrids(area);
+    if (area.IsEmpty()) {
+      EXPECT_EQ(fast.FindFirstSolid(), plain.FindFirstSolid());
+      continue;
+    }
+    for (int step = 0; step < 300; ++step) {
+      const int op = Uniform(random, 0, 19);
+      if (op == 0) {
+        fast.BackupSolids();
+        plain.BackupSolids();
+      } else if (op == 1) {
+        fast.RestoreSolids();
+        plain.RestoreSolids();
+      } else {
+        const Coord p = MakeCoord(Uniform(random, area.AreaLeft, area.AreaRight),
+                                  Uniform(random, area.AreaTop, area.AreaBottom));
+        const bool value = Uniform(random, 0, 2) == 0;
+        fast.SetSolid(p, value);
+        plain.SetSolid(p, value);
+      }
+      ASSERT_EQ(fast.FindFirstSolid(), plain.FindFirstSolid()) << "after step " << step << " (op " << op << ")";
+      ASSERT_EQ(test::SolidsToAscii(fast), SolidsOf(plain)) << "after step " << step;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
