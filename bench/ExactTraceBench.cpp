@@ -63,7 +63,7 @@ void BM_ExactOutlines(benchmark::State& state) {
     for (const Outline& ring : TraceExactOutlines(mask)) vertices += ring.size();
   }
   std::size_t corners = 0;
-  for (const Outline& ring : TraceBoundaryRings(mask)) corners += ring.size();
+  for (const PixelEdgeRing& ring : TraceBoundaryRings(mask)) corners += ring.corners.size();
   state.counters["vertices"] = static_cast<double>(vertices);
   state.counters["corners"] = static_cast<double>(corners);
   state.counters["ratio"] = static_cast<double>(vertices) / static_cast<double>(corners);

@@ -59,6 +59,13 @@ class PixelView {
     return false;
   }
 
+  // One diagonal pair visible, the other hidden.
+  bool IsSaddle(LatticePoint p) const {
+    const bool topLeft = Visible(p.X - 1, p.Y - 1);
+    return topLeft == Visible(p.X, p.Y) && topLeft != Visible(p.X, p.Y - 1) &&
+           Visible(p.X, p.Y - 1) == Visible(p.X - 1, p.Y);
+  }
+
   // The heading out of p for a walk that arrived heading h. A left turn is
   // tried first: at a saddle that joins the two visible pixels.
   Heading NextHeading(LatticePoint p, Heading h) const {
@@ -119,10 +126,10 @@ std::vector<LatticePoint> WalkRing(const PixelView& pixels, WalkedEdges& walked,
 
 }  // namespace
 
-std::vector<Outline> TraceBoundaryRings(const RegionMask& visible) {
+std::vector<PixelEdgeRing> TraceBoundaryRings(const RegionMask& visible) {
   const PixelView pixels(visible);
   WalkedEdges walked(pixels.Width(), pixels.Height());
-  std::vector<Outline> rings;
+  std::vector<PixelEdgeRing> rings;
   for (int y = 0; y <= pixels.Height(); ++y) {
     for (int x = 0; x < pixels.Width(); ++x) {
       const bool below = pixels.Visible(x, y);
@@ -131,9 +138,14 @@ std::vector<Outline> TraceBoundaryRings(const RegionMask& visible) {
       const std::vector<LatticePoint> corners =
           below ? WalkRing(pixels, walked, {x, y}, kHeadRight) : WalkRing(pixels, walked, {x + 1, y}, kHeadLeft);
       Outline ring;
+      std::vector<bool> saddles;
       ring.reserve(corners.size());
-      for (const LatticePoint& c : corners) ring.push_back(MakeCoord(visible.left + c.X, visible.top + c.Y));
-      rings.push_back(std::move(ring));
+      saddles.reserve(corners.size());
+      for (const LatticePoint& c : corners) {
+        ring.push_back(MakeCoord(visible.left + c.X, visible.top + c.Y));
+        saddles.push_back(pixels.IsSaddle(c));
+      }
+      rings.push_back(PixelEdgeRing{std::move(ring), std::move(saddles)});
     }
   }
   return rings;

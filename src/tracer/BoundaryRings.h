@@ -18,6 +18,13 @@
 
 namespace quorvel {
 
+// A ring as the pixel edges give it: its corners, and which of them are
+// saddles.
+struct PixelEdgeRing {
+  Outline corners;
+  std::vector<bool> saddles;  // saddles[i]: corners[i] is a saddle
+};
+
 // Every ring walks its edges with the visible pixels on its right, as seen
 // on screen (Y down): the outer boundary of each visible component runs
 // clockwise and the boundary of each hole counter-clockwise. So each row
@@ -35,6 +42,6 @@ namespace quorvel {
 // mask's bounds count as hidden. Corners are in the mask's coordinates
 // (pixel (left, top) has corners (left, top) to (left + 1, top + 1)).
 // Cost: linear in the number of pixels.
-std::vector<Outline> TraceBoundaryRings(const RegionMask& visible);
+std::vector<PixelEdgeRing> TraceBoundaryRings(const RegionMask& visible);
 
 }  // namespace quorvel

@@ -29,9 +29,9 @@ RegionMask ReadVisibleMask(const SurfaceImage& surface, const WorkingArea& area,
 }
 
 std::vector<Outline> TraceExactOutlines(const RegionMask& visible) {
-  std::vector<Outline> rings = TraceBoundaryRings(visible);
-  for (Outline& ring : rings) ring = SimplifyRing(ring);
-  return rings;
+  std::vector<Outline> outlines;
+  for (const PixelEdgeRing& ring : TraceBoundaryRings(visible)) outlines.push_back(SimplifyRing(ring));
+  return outlines;
 }
 
 }  // namespace quorvel

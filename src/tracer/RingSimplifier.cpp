@@ -20,6 +20,47 @@ struct Fraction {
   int64_t den;
 
   friend bool operator<(Fraction a, Fraction b) { return a.num * b.den < b.num * a.den; }
+  friend bool operator==(Fraction a, Fraction b) { return a.num * b.den == b.num * a.den; }
+};
+
+// The slopes still open to a segment: an interval whose ends may be open or
+// closed, unbounded until a row or a saddle bounds it.
+class SlopeRange {
+ public:
+  void AtLeast(Fraction value, bool inclusive) {
+    if (!hasLow_ || low_ < value || (value == low_ && lowInclusive_ && !inclusive)) {
+      low_ = value;
+      lowInclusive_ = inclusive;
+      hasLow_ = true;
+    }
+  }
+
+  void AtMost(Fraction value, bool inclusive) {
+    if (!hasHigh_ || value < high_ || (value == high_ && highInclusive_ && !inclusive)) {
+      high_ = value;
+      highInclusive_ = inclusive;
+      hasHigh_ = true;
+    }
+  }
+
+  bool Contains(Fraction value) const {
+    const bool aboveLow = !hasLow_ || low_ < value || (value == low_ && lowInclusive_);
+    const bool belowHigh = !hasHigh_ || value < high_ || (value == high_ && highInclusive_);
+    return aboveLow && belowHigh;
+  }
+
+  bool Empty() const {
+    if (!hasLow_ || !hasHigh_) return false;
+    return high_ < low_ || (high_ == low_ && !(lowInclusive_ && highInclusive_));
+  }
+
+ private:
+  bool hasLow_ = false;
+  bool hasHigh_ = false;
+  bool lowInclusive_ = false;
+  bool highInclusive_ = false;
+  Fraction low_{0, 1};
+  Fraction high_{0, 1};
 };
 
 // Follows a run of the ring from the corner `start` and keeps the slopes
@@ -30,9 +71,14 @@ struct Fraction {
 // upwards and downwards alike. A run edge at x that meets that row asks for
 // (x - P.X - 1) / d < sigma <= (x - P.X) / d. Along one vertical edge these
 // bounds are monotonic in d, so its two end rows bound all of its rows.
+//
+// Between two rows a segment may pass through the pixels beside the run,
+// whose state the run itself fixes, except at a saddle: there the pixel
+// diagonally across the turn belongs to another part of the outline, so the
+// segment must pass the saddle on the inside of the turn, or through it.
 class SegmentScan {
  public:
-  SegmentScan(const Outline& ring, std::size_t start) : ring_(ring), start_(start), end_(start) {}
+  SegmentScan(const PixelEdgeRing& ring, std::size_t start) : ring_(ring), start_(start), end_(start) {}
 
   // The index of the run's last corner, counted on from `start` (the ring's
   // size stands for its first corner again).
@@ -43,8 +89,9 @@ class SegmentScan {
   bool Extend() {
     const Coord from = At(end_);
     const Coord to = At(end_ + 1);
+    if (end_ != start_ && ring_.saddles[end_ % ring_.corners.size()]) KeepSaddleInside(At(end_ - 1), from, to);
     ++end_;
-    if (from.Y == to.Y) return true;
+    if (from.Y == to.Y) return !slopes_.Empty() && feasible_;
     const int heading = to.Y > from.Y ? 1 : -1;
     if (heading_ != 0 && heading != heading_) return false;
     heading_ = heading;
@@ -52,56 +99,64 @@ class SegmentScan {
     const Coord p = At(start_);
     const int64_t nearRow = heading > 0 ? from.Y - p.Y : p.Y - from.Y + 1;
     const int64_t farRow = heading > 0 ? to.Y - 1 - p.Y : p.Y - to.Y;
-    return AddRows(from.X - p.X, nearRow, farRow);
+    AddRows(from.X - p.X, nearRow, farRow);
+    return !slopes_.Empty() && feasible_;
   }
 
   // Whether the segment from `start` to End() stands for the run.
   bool EndFits() const {
-    if (!feasible_) return false;
+    if (!feasible_ || slopes_.Empty()) return false;
     if (heading_ == 0) return end_ == start_ + 1;  // a single horizontal edge
     const Coord p = At(start_);
     const Coord q = At(end_);
-    const Fraction sigma{q.X - p.X, q.Y > p.Y ? q.Y - p.Y : p.Y - q.Y};
-    return (!hasLow_ || low_ < sigma) && (!hasHigh_ || !(high_ < sigma));
+    return slopes_.Contains(Fraction{q.X - p.X, q.Y > p.Y ? q.Y - p.Y : p.Y - q.Y});
   }
 
  private:
-  Coord At(std::size_t i) const { return ring_[i % ring_.size()]; }
+  Coord At(std::size_t i) const { return ring_.corners[i % ring_.corners.size()]; }
 
   // Rows d = nearRow .. farRow away from the start, met at offset `offset`.
-  bool AddRows(int64_t offset, int64_t nearRow, int64_t farRow) {
+  void AddRows(int64_t offset, int64_t nearRow, int64_t farRow) {
     if (nearRow == 0) {
       // The start's own row: the segment meets it at the start itself.
       if (offset != 0) feasible_ = false;
       nearRow = 1;
     }
-    if (nearRow <= farRow) {
-      for (int64_t d : {nearRow, farRow}) {
-        Tighten(Fraction{offset - 1, d}, Fraction{offset, d});
-      }
+    if (nearRow > farRow) return;
+    for (int64_t d : {nearRow, farRow}) {
+      slopes_.AtLeast(Fraction{offset - 1, d}, false);
+      slopes_.AtMost(Fraction{offset, d}, true);
     }
-    return feasible_;
   }
 
-  void Tighten(Fraction low, Fraction high) {
-    if (!hasLow_ || low_ < low) low_ = low;
-    if (!hasHigh_ || high < high_) high_ = high;
-    hasLow_ = hasHigh_ = true;
-    if (!(low_ < high_)) feasible_ = false;
+  // The saddle k, reached from `before` and left towards `after`: the inside
+  // of the turn lies towards `before` or `after`, whichever is level with k.
+  void KeepSaddleInside(Coord before, Coord k, Coord after) {
+    const int towardsInside = before.Y == k.Y ? Sign(before.X - k.X) : Sign(after.X - k.X);
+    const Coord p = At(start_);
+    const int64_t d = k.Y > p.Y ? k.Y - p.Y : p.Y - k.Y;
+    const int64_t offset = k.X - p.X;
+    if (d == 0) {
+      // On the start's row the segment passes at the start itself.
+      if (towardsInside * -offset < 0) feasible_ = false;
+    } else if (towardsInside > 0) {
+      slopes_.AtLeast(Fraction{offset, d}, true);
+    } else {
+      slopes_.AtMost(Fraction{offset, d}, true);
+    }
   }
 
-  const Outline& ring_;
+  static int Sign(int v) { return (v > 0) - (v < 0); }
+
+  const PixelEdgeRing& ring_;
   std::size_t start_;
   std::size_t end_;
   int heading_ = 0;  // +1 the run goes down, -1 up, 0 no vertical edge yet
   bool feasible_ = true;
-  bool hasLow_ = false;  // low_ is an exclusive bound
-  bool hasHigh_ = false;  // high_ is an inclusive bound
-  Fraction low_{0, 1};
-  Fraction high_{0, 1};
+  SlopeRange slopes_;
 };
 
-bool SegmentFits(const Outline& ring, std::size_t from, std::size_t to) {
+bool SegmentFits(const PixelEdgeRing& ring, std::size_t from, std::size_t to) {
   SegmentScan scan(ring, from);
   while (scan.End() < to) {
     if (!scan.Extend()) return false;
@@ -110,14 +165,15 @@ bool SegmentFits(const Outline& ring, std::size_t from, std::size_t to) {
 }
 
 // Kept corners as indices into the ring, the first one 0.
-std::vector<std::size_t> GreedySegments(const Outline& ring) {
+std::vector<std::size_t> GreedySegments(const PixelEdgeRing& ring) {
   std::vector<std::size_t> kept;
   std::size_t i = 0;
-  while (i < ring.size()) {
+  const std::size_t n = ring.corners.size();
+  while (i < n) {
     kept.push_back(i);
     SegmentScan scan(ring, i);
     std::size_t best = i + 1;
-    while (scan.End() < ring.size() && scan.End() < best + kLookAhead && scan.Extend()) {
+    while (scan.End() < n && scan.End() < best + kLookAhead && scan.Extend()) {
       if (scan.EndFits()) best = scan.End();
     }
     i = best;
@@ -158,32 +214,32 @@ bool AnyStraight(const Outline& ring, const std::vector<std::size_t>& kept) {
 // A triangle gains back one corner of a run next to an end of one of its
 // segments, where both halves still fit; failing that, the ring stays as
 // it was.
-std::vector<std::size_t> AtLeastFour(const Outline& ring, const std::vector<std::size_t>& kept) {
+std::vector<std::size_t> AtLeastFour(const PixelEdgeRing& ring, const std::vector<std::size_t>& kept) {
   for (std::size_t s = 0; s < kept.size(); ++s) {
     const std::size_t from = kept[s];
-    const std::size_t to = s + 1 < kept.size() ? kept[s + 1] : ring.size();
+    const std::size_t to = s + 1 < kept.size() ? kept[s + 1] : ring.corners.size();
     if (to - from < 2) continue;
     for (std::size_t split : {to - 1, from + 1}) {
       if (!SegmentFits(ring, from, split) || !SegmentFits(ring, split, to)) continue;
       std::vector<std::size_t> four = kept;
       four.insert(four.begin() + static_cast<std::ptrdiff_t>(s + 1), split);
-      if (!AnyStraight(ring, four)) return four;
+      if (!AnyStraight(ring.corners, four)) return four;
     }
   }
-  std::vector<std::size_t> all(ring.size());
+  std::vector<std::size_t> all(ring.corners.size());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
   return all;
 }
 
 }  // namespace
 
-Outline SimplifyRing(const Outline& corners) {
-  std::vector<std::size_t> kept = GreedySegments(corners);
-  JoinStraightRuns(corners, kept);
-  if (kept.size() < 4) kept = AtLeastFour(corners, kept);
+Outline SimplifyRing(const PixelEdgeRing& ring) {
+  std::vector<std::size_t> kept = GreedySegments(ring);
+  JoinStraightRuns(ring.corners, kept);
+  if (kept.size() < 4) kept = AtLeastFour(ring, kept);
   Outline result;
   result.reserve(kept.size());
-  for (std::size_t i : kept) result.push_back(corners[i]);
+  for (std::size_t i : kept) result.push_back(ring.corners[i]);
   return result;
 }
 

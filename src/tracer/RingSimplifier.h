@@ -9,13 +9,16 @@
 // every row that run meets, in the same direction, at a crossing c with
 // x - 1 < c <= x. The rows then hold the same crossings as before, so the
 // region is unchanged under either fill rule, whatever the other rings hold.
+// At a saddle the segment also keeps to the inside of the ring's turn, so
+// that it never crosses the other part of the outline that meets there.
 
+#include "tracer/BoundaryRings.h"
 #include "tracer/Outline.h"
 
 namespace quorvel {
 
-// `corners` is a closed ring of corners (as TraceBoundaryRings gives them:
-// axis-parallel edges, at least four corners, starting at its top-most,
+// `ring` is a closed ring of corners as TraceBoundaryRings gives it
+// (axis-parallel edges, at least four corners, starting at its top-most,
 // left-most corner). Returns a subset of its corners, in the same order and
 // starting at the same corner, that builds the same region. The result has
 // no repeated or collinear consecutive vertices and at least four of them.
@@ -23,6 +26,6 @@ namespace quorvel {
 // Greedy: from each kept corner the segment runs to the farthest corner that
 // keeps every row's crossing, looking at most a bounded number of corners
 // beyond the last good one, so the cost is linear in the ring's length.
-Outline SimplifyRing(const Outline& corners);
+Outline SimplifyRing(const PixelEdgeRing& ring);
 
 }  // namespace quorvel

@@ -30,7 +30,9 @@ class BoundaryRingsTest : public testing::TestWithParam<RingsCase> {};
 TEST_P(BoundaryRingsTest, GivesTheRingsInScanOrder) {
   const RingsCase& c = GetParam();
   std::vector<Points> rings;
-  for (const Outline& ring : TraceBoundaryRings(MaskFromAscii(c.mask, c.left, c.top))) rings.push_back(AsPoints(ring));
+  for (const PixelEdgeRing& ring : TraceBoundaryRings(MaskFromAscii(c.mask, c.left, c.top))) {
+    rings.push_back(AsPoints(ring.corners));
+  }
   EXPECT_EQ(rings, c.expected);
 }
 
@@ -74,6 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 1}, {1, 4}, {4, 4}, {4, 1}},
                    {{2, 2}, {3, 2}, {3, 3}, {2, 3}}}}),
     [](const testing::TestParamInfo<RingsCase>& info) { return std::string(info.param.name); });
+
+TEST(BoundaryRingsSaddleTest, MarksTheCornersWherePixelsMeetDiagonally) {
+  // The joined ring passes (1, 1) twice; the holes of a hidden diagonal
+  // each turn at (2, 2) once.
+  const std::vector<PixelEdgeRing> joined = TraceBoundaryRings(MaskFromAscii({"#.", ".#"}));
+  ASSERT_EQ(joined.size(), 1u);
+  EXPECT_EQ(joined[0].saddles, (std::vector<bool>{false, false, true, false, false, false, true, false}));
+
+  const std::vector<PixelEdgeRing> holes = TraceBoundaryRings(MaskFromAscii({"####", "#.##", "##.#", "####"}));
+  ASSERT_EQ(holes.size(), 3u);
+  EXPECT_EQ(holes[0].saddles, std::vector<bool>(4, false));
+  EXPECT_EQ(holes[1].saddles, (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(holes[2].saddles, (std::vector<bool>{true, false, false, false}));
+}
 
 }  // namespace
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -119,6 +120,49 @@ int CountComponents(const RegionMask& mask, bool visible, bool diagonal, bool en
   return count;
 }
 
+struct Segment {
+  Coord from;
+  Coord to;
+};
+
+int64_t Turn(Coord o, Coord a, Coord b) {
+  return int64_t{a.X - o.X} * (b.Y - o.Y) - int64_t{a.Y - o.Y} * (b.X - o.X);
+}
+
+// Whether the two segments cross at a point inside both; touching at a
+// vertex does not count.
+bool CrossProperly(const Segment& s, const Segment& t) {
+  const int64_t a = Turn(s.from, s.to, t.from);
+  const int64_t b = Turn(s.from, s.to, t.to);
+  const int64_t c = Turn(t.from, t.to, s.from);
+  const int64_t d = Turn(t.from, t.to, s.to);
+  return ((a > 0 && b < 0) || (a < 0 && b > 0)) && ((c > 0 && d < 0) || (c < 0 && d > 0));
+}
+
+// Counts crossing pairs among the rings' segments, comparing only segments
+// that share a cell of a coarse grid.
+int CountCrossings(const std::vector<Outline>& rings) {
+  constexpr int kCell = 4;
+  std::map<std::pair<int, int>, std::vector<Segment>> cells;
+  auto cellOf = [](int v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); };
+  int crossings = 0;
+  for (const Outline& ring : rings) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const Segment segment{ring[i], ring[(i + 1) % ring.size()]};
+      for (int cx = cellOf(std::min(segment.from.X, segment.to.X)); cx <= cellOf(std::max(segment.from.X, segment.to.X));
+           ++cx) {
+        for (int cy = cellOf(std::min(segment.from.Y, segment.to.Y));
+             cy <= cellOf(std::max(segment.from.Y, segment.to.Y)); ++cy) {
+          std::vector<Segment>& cell = cells[{cx, cy}];
+          for (const Segment& other : cell) crossings += CrossProperly(segment, other);
+          cell.push_back(segment);
+        }
+      }
+    }
+  }
+  return crossings;
+}
+
 // Everything exact mode promises for one mask.
 void ExpectExactRings(const RegionMask& mask) {
   const std::vector<Outline> rings = TraceExactOutlines(mask);
@@ -130,7 +174,7 @@ void ExpectExactRings(const RegionMask& mask) {
     EXPECT_EQ(MaskToAscii(region), expected) << (rule == FillRule::Winding ? "winding" : "alternate");
   }
 
-  const std::vector<Outline> pixelEdges = TraceBoundaryRings(mask);
+  const std::vector<PixelEdgeRing> pixelEdges = TraceBoundaryRings(mask);
   ASSERT_EQ(rings.size(), pixelEdges.size());
   int outer = 0;
   int holes = 0;
@@ -144,11 +188,12 @@ void ExpectExactRings(const RegionMask& mask) {
       const int64_t cross = int64_t{b.X - a.X} * (c.Y - b.Y) - int64_t{b.Y - a.Y} * (c.X - b.X);
       EXPECT_NE(cross, 0) << "ring " << r << " is straight or doubles back at vertex " << (i + 1) % ring.size();
     }
-    const int64_t area = TwiceSignedArea(pixelEdges[r]);
+    const int64_t area = TwiceSignedArea(pixelEdges[r].corners);
     EXPECT_EQ(TwiceSignedArea(ring) > 0, area > 0) << "ring " << r << " turned round";
     (area > 0 ? outer : holes) += 1;
   }
   EXPECT_EQ(outer, CountComponents(mask, true, true, false)) << "one clockwise ring per visible component";
+  EXPECT_EQ(CountCrossings(rings), 0) << "rings may touch but never cross";
   EXPECT_EQ(holes, CountComponents(mask, false, false, true)) << "one counter-clockwise ring per hole";
 }
 
@@ -270,7 +315,7 @@ TEST(ExactVertexCountTest, BlobsNeedAtMostSixtyPercentOfThePixelCorners) {
     RegionMask mask = test::BlankMask(0, 0, 256, 256);
     test::PaintBlobs(mask, random, 12, 10, 60);
     for (const Outline& ring : TraceExactOutlines(mask)) vertices += ring.size();
-    for (const Outline& ring : TraceBoundaryRings(mask)) corners += ring.size();
+    for (const PixelEdgeRing& ring : TraceBoundaryRings(mask)) corners += ring.corners.size();
   }
   const double ratio = static_cast<double>(vertices) / static_cast<double>(corners);
   RecordProperty("vertex_ratio_percent", static_cast<int>(ratio * 100.0 + 0.5));

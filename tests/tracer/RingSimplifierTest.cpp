@@ -28,7 +28,7 @@ class RingSimplifierTest : public testing::TestWithParam<SimplifyCase> {};
 
 TEST_P(RingSimplifierTest, KeepsTheseCorners) {
   const SimplifyCase& c = GetParam();
-  const std::vector<Outline> rings = TraceBoundaryRings(MaskFromAscii(c.mask));
+  const std::vector<PixelEdgeRing> rings = TraceBoundaryRings(MaskFromAscii(c.mask));
   ASSERT_EQ(rings.size(), 1u);
   EXPECT_EQ(AsPoints(SimplifyRing(rings[0])), c.expected);
 }
