@@ -17,11 +17,13 @@
 #include "toolkit/ColourSwatch.h"
 #include "toolkit/ContextHelp.h"
 #include "toolkit/EventPump.h"
+#include "toolkit/FitCaption.h"
 #include "toolkit/FormGeometry.h"
 #include "toolkit/OpenFileFlags.h"
 #include "toolkit/PictureFile.h"
 #include "toolkit/PictureSurface.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WrappingButton.h"
 
 namespace quorvel {
 
@@ -40,6 +42,9 @@ const QRect kSkipButtonRect(0, 915, 1035, 375);
 const QRect kChangeColourRect(0, 1440, 1035, 495);
 const QRect kPBoxRect(1080, 420, 5115, 1635);
 const QRect kStatusBarRect(0, 2060, 6135, 255);
+
+// The controls are laid out for captions in an 8-point font.
+constexpr int kFontPointSize = 8;
 
 // The colour the trace lines have until the user chooses one: bright green
 // stands out on dark skins, light skins and the usual magenta key colour.
@@ -73,6 +78,9 @@ TraceEdgeForm::TraceEdgeForm(DialogService& dialogs, QWidget* parent)
   setWindowIcon(AppIcon());
   setProperty(kHelpContextProperty, 10);
   comDlg_.Color = kInitialLineColour;
+  QFont designFont = font();
+  designFont.setPointSize(kFontPointSize);
+  setFont(designFont);
   BuildControls();
   ConnectControls();
   FormGeometry(*this, ScreenTwipsPerPixel(screen())).SetInnerSize(kDesignInnerSize);
@@ -90,6 +98,7 @@ void TraceEdgeForm::BuildControls() {
   transLabel_ =
       Place(new ClickLabel(FormTexts::kTransparentMode, this), "TransLabel", kTransLabelRect, scale, 280);
   transLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  FitCaption(*transLabel_);
 
   auto* line1 = Place(new QFrame(this), "Line1", kLine1Rect, scale);
   line1->setFrameShape(QFrame::HLine);
@@ -98,7 +107,7 @@ void TraceEdgeForm::BuildControls() {
   tColour_ = Place(new ColourSwatch(this), "TColour", kTColourRect, scale);
   addButton_ = Place(new QPushButton(QStringLiteral("Add"), this), "AddButton", kAddButtonRect, scale, 230);
   skipButton_ = Place(new QPushButton(QStringLiteral("Skip"), this), "SkipButton", kSkipButtonRect, scale, 220);
-  changeColour_ = Place(new QPushButton(QStringLiteral("Change Line Colour"), this), "ChangeColour",
+  changeColour_ = Place(new WrappingButton(QStringLiteral("Change Line Colour"), this), "ChangeColour",
                         kChangeColourRect, scale, 210);
   pBox_ = Place(new PictureSurface(this), "PBox", kPBoxRect, scale, 270);
   pBox_->hide();
@@ -270,6 +279,7 @@ void TraceEdgeForm::ChangeColourClick() {
 void TraceEdgeForm::TransLabelClick() {
   transLabel_->setText(transLabel_->text() == FormTexts::kSolidMode ? FormTexts::kTransparentMode
                                                                     : FormTexts::kSolidMode);
+  FitCaption(*transLabel_);
 }
 
 void TraceEdgeForm::TraceButtonClick() {

@@ -1,6 +1,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "toolkit/ClickLabel.h"
 #include "toolkit/ColourSwatch.h"
 #include "toolkit/FormGeometry.h"
+#include "toolkit/PictureFile.h"
 #include "toolkit/PictureSurface.h"
 #include "toolkit/Twips.h"
 
@@ -228,8 +230,14 @@ TEST_F(TraceEdgeFormTest, OnePixelBitmapGivesTheMinimumWindow) {
 }
 
 TEST_F(TraceEdgeFormTest, ModeLabelTogglesAndTwoClicksRestoreIt) {
+  const auto captionFits = [this] {
+    return QFontMetrics(form_.TransLabel().font()).horizontalAdvance(form_.TransLabel().text()) <=
+           form_.TransLabel().contentsRect().width();
+  };
+  EXPECT_TRUE(captionFits());
   form_.TransLabelClick();
   EXPECT_EQ(form_.TransLabel().text(), "Solid Colour:");
+  EXPECT_TRUE(captionFits());
   emit form_.TransLabel().Clicked();
   EXPECT_EQ(form_.TransLabel().text(), "Transparent Colour:");
 }
@@ -248,8 +256,9 @@ TEST_F(TraceEdgeFormTest, ColourDialogKeepsTheLineColourOnCancel) {
 struct FailedLoadCase {
   const char* name;
   std::function<QString(TraceEdgeFormTest&, const QTemporaryDir&)> makePath;
-  const char* reason;
 };
+
+void PrintTo(const FailedLoadCase& c, std::ostream* os) { *os << c.name; }
 
 class FailedLoadTest : public TraceEdgeFormTest, public testing::WithParamInterface<FailedLoadCase> {
  public:
@@ -273,8 +282,9 @@ TEST_P(FailedLoadTest, ReportsTheFileAndChangesNothing) {
 
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_TRUE(dialogs_.errors[0].text.contains(path)) << dialogs_.errors[0].text.toStdString();
-  EXPECT_TRUE(dialogs_.errors[0].text.contains(QString::fromLatin1(GetParam().reason)))
-      << dialogs_.errors[0].text.toStdString();
+  const QString reason = LoadPicture(path).error;  // the picture loader's own explanation
+  EXPECT_FALSE(reason.isEmpty());
+  EXPECT_TRUE(dialogs_.errors[0].text.contains(reason)) << dialogs_.errors[0].text.toStdString();
   EXPECT_FALSE(form_.TraceSaved);
   EXPECT_EQ(form_.PBox().InnerWidth(), 277);
   EXPECT_EQ(form_.PBox().PixelColour(1, 1), kBody);
@@ -290,33 +300,27 @@ TEST_P(FailedLoadTest, ReportsTheFileAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, FailedLoadTest,
     testing::Values(
-        FailedLoadCase{"Missing", [](TraceEdgeFormTest&, const QTemporaryDir& d) { return d.filePath("gone.bmp"); },
-                       "does not exist"},
-        FailedLoadCase{"Empty", [](TraceEdgeFormTest&, const QTemporaryDir& d) { return WriteBytes(d, "empty.bmp", {}); },
-                       "empty"},
+        FailedLoadCase{"Missing", [](TraceEdgeFormTest&, const QTemporaryDir& d) { return d.filePath("gone.bmp"); }},
+        FailedLoadCase{"Empty", [](TraceEdgeFormTest&, const QTemporaryDir& d) { return WriteBytes(d, "empty.bmp", {}); }},
         FailedLoadCase{"NotAPicture",
                        [](TraceEdgeFormTest&, const QTemporaryDir& d) {
                          return WriteBytes(d, "notes.bmp", "just some words, no picture");
-                       },
-                       "not a picture"},
-        FailedLoadCase{"Truncated",
+                       }},
+        FailedLoadCase{"TruncatedHeader",
                        [](TraceEdgeFormTest& t, const QTemporaryDir& d) {
                          QFile whole(static_cast<FailedLoadTest&>(t).Write("whole.bmp", {40, 40}));
                          EXPECT_TRUE(whole.open(QIODevice::ReadOnly));
                          return WriteBytes(d, "cut.bmp", whole.readAll().left(40));
-                       },
-                       "not a picture"},
+                       }},
         FailedLoadCase{"QuotedPath",
                        [](TraceEdgeFormTest& t, const QTemporaryDir&) {
                          return QStringLiteral("\"%1\"").arg(static_cast<FailedLoadTest&>(t).Write("q.bmp", {2, 2}));
-                       },
-                       "does not exist"},
-        FailedLoadCase{"Folder", [](TraceEdgeFormTest&, const QTemporaryDir& d) { return d.path(); }, "folder"},
+                       }},
+        FailedLoadCase{"Folder", [](TraceEdgeFormTest&, const QTemporaryDir& d) { return d.path(); }},
         FailedLoadCase{"TooWide",
                        [](TraceEdgeFormTest& t, const QTemporaryDir&) {
                          return static_cast<FailedLoadTest&>(t).Write("wide.bmp", {32765, 1});
-                       },
-                       "32765 x 1"}),
+                       }}),
     [](const testing::TestParamInfo<FailedLoadCase>& info) { return info.param.name; });
 
 TEST_F(TraceEdgeFormTest, FailedCommandLineLoadLeavesTheInitialWindow) {

@@ -165,6 +165,8 @@ struct WalkClick {
   size_t acceptedAfter;
 };
 
+void PrintTo(const WalkClick& c, std::ostream* os) { *os << c.name; }
+
 class DeferredWalkClickTest : public TraceWiringTest, public testing::WithParamInterface<WalkClick> {};
 
 // "Add" and "Skip" become enabled before the first walk pumps events; a

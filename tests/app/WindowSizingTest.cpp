@@ -17,6 +17,8 @@ struct SizingCase {
   WorkingArea area;
 };
 
+void PrintTo(const SizingCase& c, std::ostream* os) { *os << c.name; }
+
 class WindowSizingTest : public testing::TestWithParam<SizingCase> {};
 
 TEST_P(WindowSizingTest, SizesTheWindowAroundThePicture) {
@@ -48,6 +50,8 @@ struct CentringCase {
   double window;
   int edge;
 };
+
+void PrintTo(const CentringCase& c, std::ostream* os) { *os << c.name; }
 
 class CentringTest : public testing::TestWithParam<CentringCase> {};
 

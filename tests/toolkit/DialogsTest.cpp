@@ -17,6 +17,8 @@ struct FilterCase {
   QStringList expected;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+
 class FileFilterTest : public testing::TestWithParam<FilterCase> {};
 
 TEST_P(FileFilterTest, ConvertsEachEntryToAQtNameFilter) {

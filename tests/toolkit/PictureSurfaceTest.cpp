@@ -104,6 +104,8 @@ struct MouseCase {
   int shiftCode;
 };
 
+void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.name; }
+
 class PictureSurfaceMouseTest : public testing::TestWithParam<MouseCase> {};
 
 // Positions arrive in surface pixels: the frame is taken off.

@@ -1,0 +1,19 @@
+#pragma once
+// A push button whose caption wraps onto further lines when it is wider
+// than the button, as captions of narrow, tall buttons do.
+
+#include <QPushButton>
+
+namespace quorvel {
+
+class WrappingButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace quorvel
