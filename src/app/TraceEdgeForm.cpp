@@ -122,7 +122,6 @@ void TraceEdgeForm::BuildControls() {
   setTabOrder(setArea_, addButton_);
   setTabOrder(addButton_, skipButton_);
   setTabOrder(skipButton_, changeColour_);
-  loadButton_->setFocus();
 }
 
 void TraceEdgeForm::ConnectControls() {

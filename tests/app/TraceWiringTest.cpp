@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/TraceEdgeForm.h"
@@ -214,6 +215,18 @@ TEST_F(TraceWiringTest, CloseDuringAStepIsRefusedThenAskedAfterIt) {
   ASSERT_EQ(dialogs_.questions.size(), 1u);
   EXPECT_EQ(dialogs_.questions[0].title, "Exit without saving ?");
   EXPECT_EQ(form_.StatusBar().text(), "Done.");
+}
+
+// Enter presses the default button unless a button has the focus; after a
+// load the picture has it, so Enter starts tracing, and then accepts.
+TEST_F(TraceWiringTest, EnterPressesTheDefaultButton) {
+  StartFromCommandLine();
+  form_.show();
+  form_.PBox().setFocus();
+  QTest::keyClick(&form_.PBox(), Qt::Key_Return);
+  EXPECT_EQ(form_.TraceButton().text(), "Finish");
+  QTest::keyClick(&form_.PBox(), Qt::Key_Enter);
+  EXPECT_EQ(form_.Cycle().AcceptedTraces().size(), 1u);
 }
 
 TEST_F(TraceWiringTest, ModeLabelWorksDuringTheMaskPass) {
