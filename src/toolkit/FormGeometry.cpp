@@ -14,8 +14,6 @@ QSize FormGeometry::OuterSize() const { return scale_.ToTwips(window_.frameGeome
 
 QSize FormGeometry::InnerSize() const { return scale_.ToTwips(window_.size()); }
 
-QPoint FormGeometry::OuterPosition() const { return scale_.ToTwips(window_.frameGeometry().topLeft()); }
-
 void FormGeometry::SetOuterSize(QSize twips) { window_.setFixedSize(scale_.ToPixels(twips) - FramePixels()); }
 
 void FormGeometry::SetInnerSize(QSize twips) { window_.setFixedSize(scale_.ToPixels(twips)); }

@@ -19,7 +19,6 @@ class FormGeometry {
 
   QSize OuterSize() const;
   QSize InnerSize() const;
-  QPoint OuterPosition() const;
 
   // The window gets this outer size and keeps it: the user cannot resize it.
   void SetOuterSize(QSize twips);

@@ -24,7 +24,6 @@ struct TwipsPerPixel {
   QSize ToPixels(QSize twips) const { return {ToPixelsX(twips.width()), ToPixelsY(twips.height())}; }
   QSize ToTwips(QSize pixels) const { return {ToTwipsX(pixels.width()), ToTwipsY(pixels.height())}; }
   QPoint ToPixels(QPoint twips) const { return {ToPixelsX(twips.x()), ToPixelsY(twips.y())}; }
-  QPoint ToTwips(QPoint pixels) const { return {ToTwipsX(pixels.x()), ToTwipsY(pixels.y())}; }
   QRect ToPixels(const QRect& twips) const { return {ToPixels(twips.topLeft()), ToPixels(twips.size())}; }
 };
 
