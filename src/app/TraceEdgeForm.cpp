@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <utility>
 
 #include "app/AppIcon.h"
 #include "app/AreaSelectionControls.h"
@@ -125,12 +126,18 @@ void TraceEdgeForm::BuildControls() {
 }
 
 void TraceEdgeForm::ConnectControls() {
-  connect(loadButton_, &QPushButton::clicked, this, [this] { SubmitClick(*loadButton_, &TraceEdgeForm::LoadButtonClick); });
-  connect(traceButton_, &QPushButton::clicked, this,
-          [this] { SubmitClick(*traceButton_, &TraceEdgeForm::TraceButtonClick); });
-  connect(addButton_, &QPushButton::clicked, this, [this] { SubmitClick(*addButton_, &TraceEdgeForm::AddButtonClick); });
-  connect(skipButton_, &QPushButton::clicked, this,
-          [this] { SubmitClick(*skipButton_, &TraceEdgeForm::SkipButtonClick); });
+  // The commands that a running trace step defers.
+  const std::pair<QPushButton*, void (TraceEdgeForm::*)()> deferrable[] = {
+      {loadButton_, &TraceEdgeForm::LoadButtonClick},
+      {traceButton_, &TraceEdgeForm::TraceButtonClick},
+      {addButton_, &TraceEdgeForm::AddButtonClick},
+      {skipButton_, &TraceEdgeForm::SkipButtonClick},
+  };
+  for (const auto& [button, handler] : deferrable) {
+    connect(button, &QPushButton::clicked, this, [this, button = button, handler = handler] {
+      SubmitClick(*button, handler);
+    });
+  }
   connect(changeColour_, &QPushButton::clicked, this, &TraceEdgeForm::ChangeColourClick);
   connect(transLabel_, &ClickLabel::Clicked, this, &TraceEdgeForm::TransLabelClick);
   // Area selection and colour picking on the picture; a child of the window.
