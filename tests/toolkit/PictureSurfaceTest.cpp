@@ -154,5 +154,32 @@ TEST(PictureSurfaceMoveTest, AMoveReportsTheSumOfTheButtonsHeldAndPositionsLeftO
   EXPECT_FLOAT_EQ(moves.first()[3].toFloat(), -2.0f);
 }
 
+// Runs under QT_SCALE_FACTOR=2 (its own CTest entry): one picture pixel is
+// one device pixel, half a widget unit, and positions still come in picture
+// pixels.
+TEST(PictureSurfaceScaledTest, ShowsOnePicturePixelPerDevicePixelAndReportsPicturePixels) {
+  PictureSurface surface;
+  if (surface.devicePixelRatioF() != 2.0) GTEST_SKIP() << "needs a device pixel ratio of 2";
+  surface.LoadPicture(SmallPicture());
+  surface.SetBackground(kKey);
+  surface.show();
+  EXPECT_EQ(surface.InnerWidth(), 5);
+  EXPECT_EQ(surface.size(), QSize(3 + 4, 2 + 4));  // 5 x 4 device pixels round up to 3 x 2 units
+
+  const QImage shown = surface.grab().toImage();  // in device pixels
+  const int f = 2 * PictureSurface::kFrameWidth;
+  EXPECT_EQ(shown.pixel(f + 1, f + 0) & 0xFFFFFFu, static_cast<uint>(kRed));
+  EXPECT_EQ(shown.pixel(f + 2, f + 1) & 0xFFFFFFu, static_cast<uint>(kBlue));
+  EXPECT_EQ(shown.pixel(f + 4, f + 3) & 0xFFFFFFu, static_cast<uint>(kKey));
+
+  QSignalSpy down(&surface, &PictureSurface::MouseDown);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(PictureSurface::kFrameWidth + 1.5, PictureSurface::kFrameWidth + 0.5),
+                    surface.mapToGlobal(QPointF(0, 0)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&surface, &press);
+  ASSERT_EQ(down.count(), 1);
+  EXPECT_FLOAT_EQ(down.first()[2].toFloat(), 3.0f);
+  EXPECT_FLOAT_EQ(down.first()[3].toFloat(), 1.0f);
+}
+
 }  // namespace
 }  // namespace quorvel
