@@ -1,15 +1,62 @@
 #include "grid/MaskReading.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
 
 namespace {
 
-bool IsMaskPixel(Colour pixel, const MaskHost& host) {
-  const bool transparentMode = host.IsTransparentMode();
-  const Colour chosen = host.ChosenColour();
-  return transparentMode ? pixel != chosen : pixel == chosen;
+// Columns are read in strips of this many, row by row, so that the picture
+// and the grid are read along their scan lines.
+constexpr int kStripColumns = 64;
+
+// The colour rule as it stands when a strip (or its rest) is read.
+struct ColourRule {
+  bool transparentMode;
+  Colour chosen;
+
+  static ColourRule Of(const MaskHost& host) { return ColourRule{host.IsTransparentMode(), host.ChosenColour()}; }
+  bool IsMaskPixel(Colour pixel) const { return transparentMode ? pixel != chosen : pixel == chosen; }
+  friend bool operator!=(const ColourRule& a, const ColourRule& b) {
+    return a.transparentMode != b.transparentMode || a.chosen != b.chosen;
+  }
+};
+
+void SetSolidRun(PixelCell* cells, int from, int to, bool solid) {
+  for (int x = from; x < to; ++x) cells[x].Solid = solid;
+}
+
+// Columns [left, right] of every row of the area, from the surface as
+// loading leaves it: the bitmap, then its margin in the background colour,
+// then kOutsideSurface beyond.
+void ReadColumns(TraceGrid& grid, const SurfaceImage& surface, int left, int right, const ColourRule& rule) {
+  const WorkingArea& area = grid.Area();
+  const bool outsideIsSolid = rule.IsMaskPixel(kOutsideSurface);
+  const bool marginIsSolid = rule.IsMaskPixel(surface.Background());
+  const int end = right + 1;
+  // Where the bitmap and the surface end along a row, clamped to the strip.
+  const int bitmapFrom = std::clamp(0, left, end);
+  const int bitmapTo = std::clamp(surface.BitmapWidth(), left, end);
+  const int surfaceTo = std::clamp(surface.SurfaceWidth(), left, end);
+  for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
+    PixelCell* cells = grid.Row(y) - area.AreaLeft;  // indexed by absolute X
+    if (y < 0 || y >= surface.SurfaceHeight()) {
+      SetSolidRun(cells, left, end, outsideIsSolid);
+      continue;
+    }
+    SetSolidRun(cells, left, bitmapFrom, outsideIsSolid);
+    if (y < surface.BitmapHeight()) {
+      const uint32_t* pixels = surface.BitmapRow(y);
+      for (int x = bitmapFrom; x < bitmapTo; ++x) {
+        cells[x].Solid = rule.IsMaskPixel(static_cast<Colour>(pixels[x] & 0xFFFFFFu));
+      }
+      SetSolidRun(cells, bitmapTo, surfaceTo, marginIsSolid);
+    } else {
+      SetSolidRun(cells, bitmapFrom, surfaceTo, marginIsSolid);
+    }
+    SetSolidRun(cells, surfaceTo, end, outsideIsSolid);
+  }
 }
 
 bool OnAreaBorder(const WorkingArea& area, int x, int y) {
@@ -22,18 +69,18 @@ void MarkGrown(PixelCell& cell) {
 }
 
 // The main pass for one Solid cell that is not on the border: growth first,
-// then the interior test on the flags as growth left them.
-void GrowAndTestInterior(TraceGrid& grid, Coord c) {
-  PixelCell& cell = grid.Cell(c);
-  PixelCell& left = grid.Cell(StepLeft(c));
-  PixelCell& up = grid.Cell(StepUp(c));
-  PixelCell& right = grid.Cell(StepRight(c));
-  PixelCell& down = grid.Cell(StepDown(c));
+// then the interior test on the flags as growth left them. `up`, `here` and
+// `down` are the rows Y - 1, Y and Y + 1, indexed by absolute X.
+void GrowAndTestInterior(PixelCell* up, PixelCell* here, PixelCell* down, int x) {
+  PixelCell& cell = here[x];
+  PixelCell& left = here[x - 1];
+  PixelCell& right = here[x + 1];
+  PixelCell& below = down[x];
   if (!cell.Grown) {
-    if (!down.Solid && left.Solid && !left.Grown) MarkGrown(down);
+    if (!below.Solid && left.Solid && !left.Grown) MarkGrown(below);
     if (!right.Solid) MarkGrown(right);
   }
-  if (left.Solid && up.Solid && right.Solid && down.Solid) cell.Interior = true;
+  if (left.Solid && up[x].Solid && right.Solid && below.Solid) cell.Interior = true;
 }
 
 }  // namespace
@@ -43,15 +90,24 @@ std::string ReadingProgressText(int x, int areaRight) {
   return "Reading Bitmap...  (" + std::to_string(static_cast<long>(percent)) + "% done)";
 }
 
-void ReadBitmap(TraceGrid& grid, const SurfacePixels& surface, MaskHost& host) {
+void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host) {
   const WorkingArea area = grid.Area();
   // Loop counters are int: a bound of 32 767 must not wrap a 16-bit counter.
-  for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
-    for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
-      grid.SetSolid(MakeCoord(x, y), IsMaskPixel(surface.PixelColour(x, y), host));
+  for (int stripLeft = area.AreaLeft; stripLeft <= area.AreaRight; stripLeft += kStripColumns) {
+    const int stripRight = std::min<int>(stripLeft + kStripColumns - 1, area.AreaRight);
+    ColourRule rule = ColourRule::Of(host);
+    ReadColumns(grid, surface, stripLeft, stripRight, rule);
+    for (int x = stripLeft; x <= stripRight; ++x) {
+      host.SetStatus(ReadingProgressText(x, area.AreaRight));
+      host.PumpEvents();
+      // A click while events ran may have changed the rule: it holds from
+      // the next column on.
+      const ColourRule now = ColourRule::Of(host);
+      if (x < stripRight && now != rule) {
+        rule = now;
+        ReadColumns(grid, surface, x + 1, stripRight, rule);
+      }
     }
-    host.SetStatus(ReadingProgressText(x, area.AreaRight));
-    host.PumpEvents();
   }
   grid.ClearCellFlags();
   ResolveEdges(grid, host);
@@ -61,22 +117,27 @@ void ResolveEdges(TraceGrid& grid, MaskHost& host) {
   host.SetStatus("Resolving Edges...");
   host.PumpEvents();
   const WorkingArea area = grid.Area();
+  if (area.IsEmpty()) return;
+  // Row pointers indexed by absolute X; the border rows are never read
+  // through a neighbour, so only inner rows need theirs.
+  std::vector<PixelCell*> rows(static_cast<std::size_t>(area.Height()));
+  for (int y = area.AreaTop; y <= area.AreaBottom; ++y) rows[y - area.AreaTop] = grid.Row(y) - area.AreaLeft;
+  const auto row = [&](int y) { return rows[static_cast<std::size_t>(y - area.AreaTop)]; };
   for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
     for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
-      const Coord c = MakeCoord(x, y);
-      PixelCell& cell = grid.Cell(c);
+      PixelCell& cell = row(y)[x];
       if (!cell.Solid) continue;
       if (OnAreaBorder(area, x, y)) {
         cell.Interior = false;
         continue;
       }
-      GrowAndTestInterior(grid, c);
+      GrowAndTestInterior(row(y - 1), row(y), row(y + 1), x);
     }
   }
-  for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
-    for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
-      PixelCell& cell = grid.Cell(MakeCoord(x, y));
-      if (cell.Interior) cell.Solid = false;
+  for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
+    PixelCell* cells = row(y);
+    for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
+      if (cells[x].Interior) cells[x].Solid = false;
     }
   }
 }

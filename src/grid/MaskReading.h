@@ -10,14 +10,16 @@
 
 namespace quorvel {
 
-// Rewrites the Solid flag of every cell of the grid's area from the surface,
-// column by column: in transparent-colour mode a pixel is Solid when its
-// colour differs from the chosen colour, in solid-colour mode when it equals
-// it. The mode and the chosen colour are asked of the host for every cell,
-// so a change made while events run between columns applies from the next
-// column on. After each column the progress text is shown and events run
-// once. Then clears Interior and Grown and calls ResolveEdges.
-void ReadBitmap(TraceGrid& grid, const SurfacePixels& surface, MaskHost& host);
+// Rewrites the Solid flag of every cell of the grid's area from the surface:
+// in transparent-colour mode a pixel is Solid when its colour differs from
+// the chosen colour, in solid-colour mode when it equals it. Columns are
+// taken left to right; after each, the progress text is shown and events
+// run once, and a change of mode or colour made while they ran applies from
+// the next column on. (The columns are read in strips along the picture's
+// scan lines with the rule that holds at the strip's start; a strip's rest
+// is read again when the rule changes.) Then clears Interior and Grown and
+// calls ResolveEdges.
+void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host);
 
 // Grows every shape by one pixel to the right and, where its left neighbour
 // is also Solid, one pixel down, then clears every pixel found with all four

@@ -4,10 +4,13 @@ namespace quorvel {
 
 void TraceGrid::ResetGrids(const WorkingArea& area) {
   area_ = area;
-  width_ = area.Width();
-  const std::size_t count = static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(area.Height());
-  cells_.assign(count, PixelCell{});
-  backup_.assign(count, false);
+  width_ = static_cast<std::size_t>(area.Width());
+  const std::size_t count = width_ * static_cast<std::size_t>(area.Height());
+  // Fresh vectors: a smaller area must not keep the old one's memory.
+  std::vector<PixelCell>(count, PixelCell{false, false, false}).swap(cells_);
+  std::vector<uint32_t>().swap(changed_);
+  searchFrom_ = 0;
+  savedSearchFrom_ = 0;
 }
 
 bool TraceGrid::AtAreaEdge(Coord p, int16_t code) const {
@@ -20,23 +23,30 @@ bool TraceGrid::AtAreaEdge(Coord p, int16_t code) const {
   }
 }
 
-Coord TraceGrid::FindFirstSolid() const {
-  const Coord none{area_.AreaRight, area_.AreaBottom};
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    if (cells_[i].Solid) {
-      return MakeCoord(area_.AreaLeft + static_cast<int>(i % static_cast<std::size_t>(width_)),
-                       area_.AreaTop + static_cast<int>(i / static_cast<std::size_t>(width_)));
-    }
-  }
-  return none;
+void TraceGrid::SkipClearCells() {
+  const std::size_t count = cells_.size();
+  while (searchFrom_ < count && !cells_[searchFrom_].Solid) ++searchFrom_;
+}
+
+Coord TraceGrid::FindFirstSolid() {
+  SkipClearCells();
+  if (searchFrom_ == cells_.size()) return Coord{area_.AreaRight, area_.AreaBottom};
+  return MakeCoord(area_.AreaLeft + static_cast<int>(searchFrom_ % width_),
+                   area_.AreaTop + static_cast<int>(searchFrom_ / width_));
 }
 
 void TraceGrid::BackupSolids() {
-  for (std::size_t i = 0; i < cells_.size(); ++i) backup_[i] = cells_[i].Solid;
+  // The search would pass these cells next anyway; done now, every restore
+  // starts from the first Solid cell instead of rescanning up to it.
+  SkipClearCells();
+  changed_.clear();
+  savedSearchFrom_ = searchFrom_;
 }
 
 void TraceGrid::RestoreSolids() {
-  for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i].Solid = backup_[i];
+  for (auto i = changed_.rbegin(); i != changed_.rend(); ++i) cells_[*i].Solid = !cells_[*i].Solid;
+  changed_.clear();
+  searchFrom_ = savedSearchFrom_;
 }
 
 void TraceGrid::ClearCellFlags() {

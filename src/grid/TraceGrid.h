@@ -10,6 +10,11 @@
 // A cell at (X, Y) stands for the surface pixel at (X, Y): the grid covers
 // exactly the working area and is never shifted to its corner. No operation
 // checks a Coord against the area; callers keep every access inside it.
+//
+// Cost: one byte per cell. The saved copy of the Solid flags is a record of
+// the cells changed since it was taken, so saving and restoring cost what
+// the walks changed, not the area; the search for the first Solid cell
+// resumes from a cursor before which no cell is Solid.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,24 +26,48 @@
 namespace quorvel {
 
 struct PixelCell {
-  bool Solid = false;
-  bool Interior = false;
-  bool Grown = false;
+  bool Solid : 1;
+  bool Interior : 1;
+  bool Grown : 1;
 };
+static_assert(sizeof(PixelCell) == 1, "a cell packs its three flags into one byte");
 
 class TraceGrid {
  public:
-  // Re-creates the grid and its saved copy for `area`; every flag of every
-  // cell is False afterwards.
+  // Re-creates the grid for `area`; every flag of every cell is False
+  // afterwards, and so is the saved copy.
   void ResetGrids(const WorkingArea& area);
 
   const WorkingArea& Area() const { return area_; }
 
-  PixelCell& Cell(Coord p) { return cells_[Index(p)]; }
+  // Direct access to a cell, for preparing the grid. A Solid flag changed
+  // through it is seen by FindFirstSolid but is not part of what
+  // RestoreSolids brings back: between BackupSolids and RestoreSolids,
+  // change Solid only with SetSolid.
+  PixelCell& Cell(Coord p) {
+    const std::size_t i = Index(p);
+    RewindSearchTo(i);
+    return cells_[i];
+  }
   const PixelCell& Cell(Coord p) const { return cells_[Index(p)]; }
 
+  // The cells of row y, from AreaLeft on, for passes that rewrite whole
+  // rows; the same rule as for Cell applies.
+  PixelCell* Row(int y) {
+    const std::size_t i = RowStart(y);
+    RewindSearchTo(i);
+    return cells_.data() + i;
+  }
+  const PixelCell* Row(int y) const { return cells_.data() + RowStart(y); }
+
   bool GetSolid(Coord p) const { return cells_[Index(p)].Solid; }
-  void SetSolid(Coord p, bool value) { cells_[Index(p)].Solid = value; }
+  void SetSolid(Coord p, bool value) {
+    const std::size_t i = Index(p);
+    if (cells_[i].Solid == value) return;
+    cells_[i].Solid = value;
+    changed_.push_back(static_cast<uint32_t>(i));
+    if (value) RewindSearchTo(i);
+  }
 
   // True when p lies on the area's border on the side that `code` names;
   // only equality counts, and any code but 1 to 4 gives False.
@@ -46,10 +75,10 @@ class TraceGrid {
 
   // The first Solid cell in row order, or (AreaRight, AreaBottom) when there
   // is none. A lone Solid cell at that corner cannot be told from none.
-  Coord FindFirstSolid() const;
+  Coord FindFirstSolid();
 
-  // Saves every Solid flag of the area; RestoreSolids brings them back and
-  // leaves Interior and Grown alone.
+  // Saves every Solid flag of the area; RestoreSolids brings them back (as
+  // often as asked) and leaves Interior and Grown alone.
   void BackupSolids();
   void RestoreSolids();
 
@@ -57,15 +86,26 @@ class TraceGrid {
   void ClearCellFlags();
 
  private:
-  std::size_t Index(Coord p) const {
-    return static_cast<std::size_t>(p.Y - area_.AreaTop) * static_cast<std::size_t>(width_) +
-           static_cast<std::size_t>(p.X - area_.AreaLeft);
+  std::size_t RowStart(int y) const { return static_cast<std::size_t>(y - area_.AreaTop) * width_; }
+  std::size_t Index(Coord p) const { return RowStart(p.Y) + static_cast<std::size_t>(p.X - area_.AreaLeft); }
+  void RewindSearchTo(std::size_t i) {
+    if (i < searchFrom_) searchFrom_ = i;
   }
+  // Moves the cursor onto the first Solid cell, or to the end.
+  void SkipClearCells();
 
   WorkingArea area_;
-  int width_ = 0;
+  std::size_t width_ = 0;
   std::vector<PixelCell> cells_;
-  std::vector<bool> backup_;
+
+  // No cell before searchFrom_ is Solid.
+  std::size_t searchFrom_ = 0;
+
+  // Since BackupSolids (or ResetGrids, which saves the all-False grid):
+  // every cell whose Solid flag SetSolid flipped, in order, and the cursor
+  // as it stood then.
+  std::vector<uint32_t> changed_;
+  std::size_t savedSearchFrom_ = 0;
 };
 
 }  // namespace quorvel

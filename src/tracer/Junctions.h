@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 #include "grid/Coord.h"
@@ -11,13 +13,48 @@
 
 namespace quorvel {
 
-using JunctionList = std::vector<Junction>;
-
 // The most junctions one outline records. Each retry adds one to the
 // 16-bit AttemptIndex, which ends one past the number of junctions, so the
 // list stops growing at 32 766; junctions past it are walked like any other
 // pixel and never diverted.
 constexpr std::size_t kMaxJunctions = 32766;
+
+// The entries in the order they were appended, with an index from position
+// to entry, so that the walk finds a junction without scanning the list at
+// every vertex. Positions are unique (RecordJunction sees to it); appending
+// a position again keeps the index on its first entry.
+class JunctionList {
+ public:
+  using const_iterator = std::vector<Junction>::const_iterator;
+
+  JunctionList() = default;
+  JunctionList(std::initializer_list<Junction> entries);
+
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+  const Junction& operator[](std::size_t i) const { return entries_[i]; }
+  const Junction& front() const { return entries_.front(); }
+  const std::vector<Junction>& Entries() const { return entries_; }
+
+  // The entry at p, or nullptr.
+  const Junction* Find(Coord p) const;
+
+  void push_back(const Junction& entry);
+  void SetDivert(std::size_t i, bool divert) { entries_[i].Divert = divert; }
+  void clear();
+
+  friend bool operator==(const JunctionList& a, const JunctionList& b) { return a.entries_ == b.entries_; }
+
+ private:
+  static uint32_t Key(Coord p) {
+    return static_cast<uint32_t>(static_cast<uint16_t>(p.X)) << 16 | static_cast<uint16_t>(p.Y);
+  }
+
+  std::vector<Junction> entries_;
+  std::unordered_map<uint32_t, std::size_t> index_;
+};
 
 // True when a junction is recorded at p and either matchAny is set or that
 // junction diverts.

@@ -38,6 +38,7 @@ class OutlineWalk {
       return;
     }
     f_ = p_;
+    ++state_.Stats.Walks;
     host_.SetStatus(WalkStatus(state_));
     host_.PumpEvents();
     for (;;) {
@@ -80,7 +81,7 @@ class OutlineWalk {
     n_ = 0;
     do {
       ++n_;
-      grid_.SetSolid(p_, false);
+      Clear(p_);
       if (grid_.AtAreaEdge(p_, ahead)) {
         atBorder = true;
       } else {
@@ -120,7 +121,7 @@ class OutlineWalk {
     const Coord stairStart = p_;
     int cleared = 0;
     for (int k = 1; k < n_ && grid_.GetSolid(p_); ++k) {
-      grid_.SetSolid(p_, false);
+      Clear(p_);
       ++cleared;
       if (!grid_.AtAreaEdge(p_, ahead)) p_ = AddCoord(p_, s_);
     }
@@ -128,9 +129,15 @@ class OutlineWalk {
       SetBack(stairStart, cleared);
       return false;
     }
-    grid_.SetSolid(p_, false);
+    Clear(p_);
     e_ = p_;
     return true;
+  }
+
+  // A pixel that the walk passes.
+  void Clear(Coord p) {
+    grid_.SetSolid(p, false);
+    ++state_.Stats.PixelsWalked;
   }
 
   // The cleared pixels of a stair lie in a row from its start: the walk

@@ -14,12 +14,21 @@
 
 namespace quorvel {
 
+// Counters over every walk since they were reset, so that a measurement
+// can tell the cost of retries from the cost of the outlines themselves.
+struct WalkStats {
+  int64_t Walks = 0;         // walks that found an outline: first walks and retries
+  int64_t Retries = 0;       // of those, retries (counted by the trace cycle)
+  int64_t PixelsWalked = 0;  // pixels cleared by runs and stairs, again on every walk
+};
+
 // What the walks of one outline share with the trace cycle.
 struct OutlineState {
   Outline TracePoints;        // the polygon of the last walk
   JunctionList Possibles;     // junctions met by this outline's walks
   bool RetryPending = false;  // the last walk asks to be traced again
   int16_t AttemptIndex = 0;   // retries already made for this outline
+  WalkStats Stats;
 };
 
 inline const std::string kStatusDone = "Done.";

@@ -9,12 +9,13 @@ void TraceCycle::ResetForLoad(const WorkingArea& area) {
   outline_.AttemptIndex = 0;
   ClearPossibles(outline_.Possibles);
   outline_.RetryPending = false;
+  outline_.Stats = WalkStats{};
   grid_.ResetGrids(area);
 }
 
 void TraceCycle::SelectArea(const WorkingArea& area) { grid_.ResetGrids(area); }
 
-void TraceCycle::StartTracing(const SurfacePixels& surface, TraceHost& host) {
+void TraceCycle::StartTracing(const SurfaceImage& surface, TraceHost& host) {
   host.OnTracingStarting();
   ReadBitmap(grid_, surface, host);
   grid_.BackupSolids();
@@ -52,6 +53,7 @@ void TraceCycle::RetryTrace(TraceHost& host) {
                   static_cast<int16_t>(static_cast<long>(outline_.Possibles.size()) - outline_.AttemptIndex));
   TraceEdges(grid_, outline_, host);
   ++outline_.AttemptIndex;
+  ++outline_.Stats.Retries;
 }
 
 }  // namespace quorvel

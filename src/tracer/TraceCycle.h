@@ -27,7 +27,7 @@ class TraceCycle {
 
   // The click of "Start Tracing": mask, rims, then the first outline with
   // all its retries.
-  void StartTracing(const SurfacePixels& surface, TraceHost& host);
+  void StartTracing(const SurfaceImage& surface, TraceHost& host);
   // The click of "Add": keeps a copy of TracePoints, then the next outline.
   void Add(TraceHost& host);
   // The click of "Skip": the next outline, keeping nothing.
@@ -36,10 +36,12 @@ class TraceCycle {
   const TraceGrid& Grid() const { return grid_; }
   TraceGrid& Grid() { return grid_; }
   const Outline& TracePoints() const { return outline_.TracePoints; }
-  const std::vector<Junction>& Possibles() const { return outline_.Possibles; }
+  const std::vector<Junction>& Possibles() const { return outline_.Possibles.Entries(); }
   const std::vector<Outline>& AcceptedTraces() const { return acceptedTraces_; }
   bool RetryPending() const { return outline_.RetryPending; }
   int16_t AttemptIndex() const { return outline_.AttemptIndex; }
+  // Counted since the last load.
+  const WalkStats& Stats() const { return outline_.Stats; }
 
  private:
   // A new outline: its first walk from the grid as the previous outlines

@@ -208,7 +208,7 @@ TEST(JunctionsTest, RecordJunctionKeepsPositionsUniqueAndStopsAtTheLimit) {
   JunctionList possibles{{{2, 3}, false}};
   RecordJunction(possibles, {2, 3});
   EXPECT_EQ(possibles, (JunctionList{{{2, 3}, false}})) << "an existing entry is left as it is";
-  possibles.assign(kMaxJunctions, Junction{{0, 0}, false});
+  for (int i = 0; possibles.size() < kMaxJunctions; ++i) RecordJunction(possibles, MakeCoord(i % 256, 100 + i / 256));
   RecordJunction(possibles, {5, 5});
   EXPECT_EQ(possibles.size(), kMaxJunctions);
 }

@@ -227,6 +227,8 @@ struct KindCase {
   Kind kind;
 };
 
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
+
 class TracerEquivalenceTest : public testing::TestWithParam<KindCase> {};
 
 TEST_P(TracerEquivalenceTest, SameResultsAsThePlainTracer) {
