@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QString>
+#include <QtGlobal>
+
+class QIODevice;
 
 namespace quorvel {
 
@@ -13,9 +16,20 @@ struct PictureLoad {
   bool ok() const { return !image.isNull(); }
 };
 
+// The most memory one decoded picture may take, at 4 bytes a pixel:
+// 256 MiB, that is 64 Mi pixels (8192 x 8192, or 32764 x 2048). A picture
+// file can claim far more than it holds (a few KB of PNG can decode to
+// gigabytes), so its size is checked before decoding.
+constexpr qint64 kMaxDecodedBytes = qint64{256} << 20;
+
 // Loads `path`. Refuses, before decoding a pixel, pictures wider or higher
-// than the grid's coordinates allow, and decoded sizes past the reader's
-// allocation limit.
+// than the grid's coordinates allow, pictures that would take more than
+// kMaxDecodedBytes, and bitmaps whose file is too short for the pixels
+// their header announces.
 PictureLoad LoadPicture(const QString& path);
+
+// The checks and the decoding of LoadPicture, for a picture open in
+// `device`, with its own limit on the decoded size.
+PictureLoad DecodePicture(QIODevice& device, qint64 maxDecodedBytes = kMaxDecodedBytes);
 
 }  // namespace quorvel
