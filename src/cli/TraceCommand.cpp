@@ -57,8 +57,11 @@ std::optional<CliFailure> WriteRegion(const TraceOptions& options, bool merge, c
     if (!out) return CliFailure{ExitCode::OutputUnwritable, "Could not write the region file to standard output."};
     return std::nullopt;
   }
-  if (auto error = SaveRegionFile(options.output, merge ? RegionSaveMode::Merge : RegionSaveMode::WholeFile, accepted,
-                                  options.section)) {
+  // Without --replace, a file that appeared while tracing ran is not overwritten.
+  const RegionSaveMode mode = merge ? RegionSaveMode::Merge
+                              : options.existing == ExistingOutput::Replace ? RegionSaveMode::WholeFile
+                                                                            : RegionSaveMode::NewFile;
+  if (auto error = SaveRegionFile(options.output, mode, accepted, options.section)) {
     return CliFailure{ExitCode::OutputUnwritable, error->Message() + ". Nothing was changed."};
   }
   return std::nullopt;

@@ -53,9 +53,12 @@ void FinishStep::Run(const std::vector<Outline>& acceptedTraces) const {
   }
   if (PassBack == kCancelled) return;
 
-  // The file is looked up again: it may have come or gone meanwhile.
-  const RegionSaveMode mode =
-      FileExists(path) && PassBack == kAppend ? RegionSaveMode::Merge : RegionSaveMode::WholeFile;
+  // The file is looked up again: it may have come or gone meanwhile. One
+  // that appears after this look is not overwritten.
+  const bool exists = FileExists(path);
+  const RegionSaveMode mode = !exists ? RegionSaveMode::NewFile
+                              : PassBack == kAppend ? RegionSaveMode::Merge
+                                                    : RegionSaveMode::WholeFile;
   // Section names are written in UTF-8.
   const std::optional<FileError> error =
       SaveRegionFile(LocalPath(path), mode, acceptedTraces, PassStringBack.toUtf8().toStdString());

@@ -8,10 +8,15 @@ namespace quorvel {
 std::optional<FileError> SaveRegionFile(const std::string& path, RegionSaveMode mode,
                                         const std::vector<Outline>& outlines, std::string_view section) {
   if (mode == RegionSaveMode::WholeFile) return WriteFileSafely(path, FormatRegionFile(outlines, section));
+  if (mode == RegionSaveMode::NewFile) {
+    return WriteFileSafely(path, FormatRegionFile(outlines, section), {ExpectedTarget::Kind::Absent, {}});
+  }
 
   std::variant<std::string, FileError> old = ReadFileBytes(path);
   if (auto* error = std::get_if<FileError>(&old)) return *error;
-  return WriteFileSafely(path, MergeRegionFile(std::get<std::string>(old), outlines, section));
+  const std::string& oldBytes = std::get<std::string>(old);
+  return WriteFileSafely(path, MergeRegionFile(oldBytes, outlines, section),
+                         {ExpectedTarget::Kind::Unchanged, oldBytes});
 }
 
 }  // namespace quorvel

@@ -12,8 +12,10 @@
 namespace quorvel {
 
 enum class RegionSaveMode {
-  WholeFile,  // a new file holding only `section`; any old content is gone
-  Merge,      // `section` of the existing file extended, every old line kept
+  WholeFile,  // a file holding only `section`; any old content is gone
+  NewFile,    // as WholeFile, but refused if a file has appeared at the path
+  Merge,      // `section` of the existing file extended, every old line kept;
+              // refused if the file changes between the read and the write
 };
 
 // Writes `outlines` into `section` of the region file at `path` (see

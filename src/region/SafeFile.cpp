@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -83,6 +84,18 @@ class TemporaryFile {
     return renamed_;
   }
 
+  // Puts the file at `target` only if nothing is there; errno is EEXIST
+  // when something is.
+  bool RenameToNew(const std::string& target) {
+    renamed_ = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+    if (renamed_ || (errno != EINVAL && errno != ENOSYS)) return renamed_;
+    // A file system without that kind of rename: a hard link fails alike.
+    if (::link(path_.c_str(), target.c_str()) != 0) return false;
+    ::unlink(path_.c_str());
+    renamed_ = true;
+    return true;
+  }
+
  private:
   std::string path_;
   int fd_ = -1;
@@ -98,6 +111,9 @@ void SyncFolder(const std::string& folder) {
   ::fsync(fd);
   ::close(fd);
 }
+
+const char kAppeared[] = "Another program created the file meanwhile; it was left as it is";
+const char kChanged[] = "Another program changed the file meanwhile; it was left as it is";
 
 }  // namespace
 
@@ -126,11 +142,14 @@ std::variant<std::string, FileError> ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-std::optional<FileError> WriteFileSafely(const std::string& path, std::string_view bytes) {
+std::optional<FileError> WriteFileSafely(const std::string& path, std::string_view bytes,
+                                         const ExpectedTarget& expected) {
+  using Kind = ExpectedTarget::Kind;
   const std::string target = ReplacedFile(path);
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
   if (!replacing && errno != ENOENT) return Failure(path, "write", errno);
+  if (replacing && expected.kind == Kind::Absent) return FileError{path, "write", kAppeared};
   if (replacing && S_ISDIR(old.st_mode)) return Failure(path, "write", EISDIR);
   if (replacing && !S_ISREG(old.st_mode)) return FileError{path, "write", "Not an ordinary file"};
   // A file the user may not write to is not replaced behind its back.
@@ -142,7 +161,19 @@ std::optional<FileError> WriteFileSafely(const std::string& path, std::string_vi
   if (replacing && ::fchmod(temporary.fd(), old.st_mode & 07777) != 0) return Failure(path, "write", errno);
   if (!WriteAll(temporary.fd(), bytes)) return Failure(path, "write", errno);
   if (!temporary.Finish()) return Failure(path, "write", errno);
-  if (!temporary.RenameTo(target)) return Failure(path, "write", errno);
+
+  if (expected.kind == Kind::Unchanged) {
+    const std::variant<std::string, FileError> now = ReadFileBytes(target);
+    const auto* nowBytes = std::get_if<std::string>(&now);
+    if (nowBytes == nullptr || *nowBytes != expected.bytes) return FileError{path, "write", kChanged};
+  }
+  if (expected.kind == Kind::Absent) {
+    if (!temporary.RenameToNew(target)) {
+      return errno == EEXIST ? FileError{path, "write", kAppeared} : Failure(path, "write", errno);
+    }
+  } else if (!temporary.RenameTo(target)) {
+    return Failure(path, "write", errno);
+  }
   SyncFolder(FolderOf(target));
   return std::nullopt;
 }

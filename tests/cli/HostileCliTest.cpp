@@ -1,0 +1,184 @@
+// quorvel-cli on hostile input and under write faults: every outcome is an
+// exit code and a message, never a crash, and an existing region file is
+// either merged with every old line kept or left byte for byte as it was.
+
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "CliRunner.h"
+#include "support/MergeCheck.h"
+#include "support/PermissionBits.h"
+#include "support/ScratchMount.h"
+
+namespace quorvel {
+namespace {
+
+using testing_support::MergeFault;
+
+// Every byte of a literal, NUL bytes included.
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
+std::string Hostile(const std::string& name) { return TestData("hostile/" + name); }
+
+// A picture of `width` x 1 pixels, made at test time; too big to keep.
+std::string WidePicture(const Scratch& scratch, int width) {
+  const std::string path = scratch.Path("wide-" + std::to_string(width) + ".bmp");
+  QImage image(width, 1, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  image.setPixel(width / 2, 0, 0x203040);
+  EXPECT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+  return path;
+}
+
+struct PictureCase {
+  const char* name;
+  std::string picture;  // under tests/data/hostile, or {scratch}/...
+  int exitCode;
+  const char* message;  // part of standard error
+};
+
+void PrintTo(const PictureCase& row, std::ostream* os) { *os << row.name; }
+
+class HostilePictures : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(HostilePictures, ExitWithTheirCodeAndMessage) {
+  Scratch scratch;
+  std::filesystem::create_directory(scratch.Path("skin.bmp"));
+  std::string picture = GetParam().picture;
+  if (picture == "{wide 32764}") picture = WidePicture(scratch, 32764);
+  if (picture == "{wide 32765}") picture = WidePicture(scratch, 32765);
+  if (picture == "{folder}") picture = scratch.Path("skin.bmp");
+  if (picture == "{awkward name}") {
+    picture = scratch.Path("Mein Skin – grün ☂.bmp");
+    std::filesystem::copy_file(Hostile("one-pixel.bmp"), picture);
+  }
+  if (picture.find('/') == std::string::npos) picture = Hostile(picture);
+  const std::string output = scratch.Path("region.txt");
+
+  const CliRun run = RunCli({"trace", picture, "-o", output});
+  EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err;
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  EXPECT_EQ(FileExists(output), GetParam().exitCode == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trace, HostilePictures,
+    ::testing::Values(
+        PictureCase{"ZeroBytes", "empty.bmp", 2, "The file is empty."},
+        PictureCase{"Truncated", "truncated.bmp", 2, "The file is cut short"},
+        PictureCase{"HugeHeader", "huge-header.bmp", 2, "The picture is 100000 x 100000 pixels"},
+        PictureCase{"DecompressionBomb", "bomb.png", 2, "would take 1526 MiB of memory; at most 256 MiB"},
+        PictureCase{"NotAPicture", "not-a-picture.bmp", 2, "not a picture that can be read"},
+        PictureCase{"Folder", "{folder}", 2, "This is a folder, not a picture file."},
+        PictureCase{"Device", "/dev/zero", 2, "This is not an ordinary file."},
+        PictureCase{"OnePixel", "one-pixel.bmp", 0, "1 outlines found, 0 added"},
+        PictureCase{"SpacesAndNonAscii", "{awkward name}", 0, "1 outlines found, 0 added"},
+        PictureCase{"Widest", "{wide 32764}", 0, "outlines found"},
+        PictureCase{"OneTooWide", "{wide 32765}", 2, "The picture is 32765 x 1 pixels; at most 32764"}),
+    [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+
+// Runs quorvel-cli as a user that permission bits hold, even when the tests
+// run as root. Returns nothing when that cannot be arranged.
+std::optional<CliRun> RunCliObeyingPermissions(const std::vector<std::string>& args) {
+  QStringList arguments;
+  for (const auto& arg : args) arguments << QString::fromStdString(arg);
+  constexpr int kCannotDrop = 99;
+  QProcess process;
+  process.setChildProcessModifier([] {
+    if (!testing_support::EnforcePermissionBitsAcrossExec()) ::_exit(kCannotDrop);
+  });
+  process.start(QStringLiteral(QUORVEL_CLI), arguments);
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return CliRun{};
+  if (process.exitCode() == kCannotDrop) return std::nullopt;
+  return CliRun{process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+}
+
+TEST(HostileCli, PictureWithoutReadPermission) {
+  Scratch scratch;
+  const std::string picture = scratch.Path("locked.bmp");
+  std::filesystem::copy_file(Hostile("one-pixel.bmp"), picture);
+  ASSERT_EQ(::chmod(picture.c_str(), 0200), 0);
+  const auto run = RunCliObeyingPermissions({"trace", picture, "--list"});
+  if (!run) GTEST_SKIP() << "cannot give up the superuser's override of permission bits";
+  EXPECT_EQ(run->exitCode, 2) << run->err;
+  EXPECT_NE(run->err.find("The file cannot be read (Permission denied)."), std::string::npos) << run->err;
+}
+
+struct RegionCase {
+  const char* name;
+  std::string bytes;
+};
+
+void PrintTo(const RegionCase& row, std::ostream* os) { *os << row.name; }
+
+class HostileRegionFiles : public ::testing::TestWithParam<RegionCase> {};
+
+// The block's rim is merged into whatever the old file holds.
+TEST_P(HostileRegionFiles, AppendKeepsEveryOldLine) {
+  Scratch scratch;
+  const std::string output = scratch.Path("region.txt");
+  WriteBytes(output, GetParam().bytes);
+  const CliRun run = RunCli({"trace", TestData("trace/block.bmp"), "-o", output, "--append"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Outline block = {{2, 2}, {6, 2}, {6, 4}, {5, 5}, {3, 5}, {2, 4}};
+  EXPECT_EQ(MergeFault(GetParam().bytes, ReadBytes(output), {block}, "Normal"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OldFiles, HostileRegionFiles,
+    ::testing::Values(RegionCase{"Empty", ""},
+                      RegionCase{"BinaryGarbage", Bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe[Normal]\x80")},
+                      RegionCase{"OneHugeLine", "[Normal]\r\nNumPoints=3\r\n" + std::string(4 << 20, ',') + "\r\n"},
+                      RegionCase{"NoLineEnds", "[Normal]NumPoints=1"},
+                      RegionCase{"CrOnlyLineEnds", "[Normal]\rNumPoints=3\rPointList=1,1,4,1,4,4\r"},
+                      RegionCase{"SectionLineLast", ";x\r\n[NORMAL]"},
+                      RegionCase{"NulBytes", Bytes("[Normal]\r\n\0NumPoints=3\r\nPointList=\0\r\n")}),
+    [](const ::testing::TestParamInfo<RegionCase>& info) { return std::string(info.param.name); });
+
+// Standard output that cannot take the file: the disk full device.
+TEST(HostileCli, FullStandardOutputIsReported) {
+  QProcess process;
+  process.setStandardOutputFile(QStringLiteral("/dev/full"));
+  process.start(QStringLiteral(QUORVEL_CLI), {"trace", QString::fromStdString(TestData("trace/block.bmp")), "-o", "-"});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 3);
+  EXPECT_TRUE(process.readAllStandardError().contains("Could not write the region file to standard output."));
+}
+
+TEST(HostileCli, FullDiskLeavesTheOldFile) {
+  testing_support::ScratchMount disk(8 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  const std::string output = disk.Path("region.txt");
+  const std::string old = "[Normal]\r\nNumPoints=\r\nPointList=" + std::string(5000, '1') + "\r\n";
+  WriteBytes(output, old);
+  const CliRun run = RunCli({"trace", TestData("trace/block.bmp"), "-o", output, "--append"});
+  EXPECT_EQ(run.exitCode, 3) << run.err;
+  EXPECT_NE(run.err.find("No space left on device. Nothing was changed."), std::string::npos) << run.err;
+  EXPECT_EQ(ReadBytes(output), old);
+}
+
+TEST(HostileCli, ReadOnlyFolderLeavesTheOldFile) {
+  testing_support::ScratchMount disk(64 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  const std::string output = disk.Path("region.txt");
+  const std::string old = ";mine\r\n";
+  WriteBytes(output, old);
+  ASSERT_TRUE(disk.MakeReadOnly());
+  for (const char* mode : {"--append", "--replace"}) {
+    const CliRun run = RunCli({"trace", TestData("trace/block.bmp"), "-o", output, mode});
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_NE(run.err.find("Read-only file system"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(output), old);
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
