@@ -1,11 +1,20 @@
 # The two entry points of the README: `make run` and `make test`.
 # Both install missing Debian packages first, then configure and build.
+# `make test` then runs the core and command-line tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzzer briefly;
+# `make fuzz FUZZ_SECONDS=600` fuzzes for longer.
 
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_BUILD  ?= build-asan
+FUZZ_BUILD  ?= build-fuzz
+FUZZ_SECONDS ?= 300
+TEST_FUZZ_SECONDS ?= 10
+# No window in the instrumented trees: the core and the command line.
+INSTRUMENTED_FLAGS = $(CMAKE_FLAGS) -DQUORVEL_BUILD_WINDOW=OFF -DQUORVEL_BUILD_BENCHMARKS=OFF
 
-.PHONY: all deps configure build run test
+.PHONY: all deps configure build run test sanitize fuzz
 
 all: build
 
@@ -23,3 +32,15 @@ run: build
 
 test: build
 	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory sanitize
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+
+sanitize: deps
+	@cmake -S . -B $(ASAN_BUILD) $(INSTRUMENTED_FLAGS) -DQUORVEL_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(INSTRUMENTED_FLAGS) -DQUORVEL_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) --target quorvel_fuzzers -j $(JOBS)
+	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

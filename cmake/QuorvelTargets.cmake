@@ -9,9 +9,12 @@ endfunction()
 
 # quorvel_add_test(NAME name SOURCES ... LIBS ... [GUI])
 # One GoogleTest executable per source folder; GUI tests run on the
-# offscreen platform.
+# offscreen platform, and are left out of a build without the window.
 function(quorvel_add_test)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(T_GUI AND NOT QUORVEL_BUILD_WINDOW)
+    return()
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   quorvel_warnings(${T_NAME})
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
