@@ -135,7 +135,13 @@ ValueHandler Flag(bool& target) {
 
 std::vector<OptionSpec> MaskOptionSpecs(std::string& section, MaskOptions& mask) {
   return {
-      {"section", 0, true, Store(section)},
+      {"section", 0, true,
+       [&section](const std::string& v) {
+         // A line break would split the section line of the file in two.
+         if (v.find_first_of("\r\n") != std::string::npos) return std::string("--section cannot hold a line break.");
+         section = v;
+         return std::string();
+       }},
       {"mode", 0, true, [&mask](const std::string& v) { return ParseColourMode(v, mask.mode); }},
       {"colour", 0, true, [&mask](const std::string& v) { return ParseColourChoice(v, mask.colour); }},
   };

@@ -143,6 +143,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionCase{"NulBytes", Bytes("[Normal]\r\n\0NumPoints=3\r\nPointList=\0\r\n")}),
     [](const ::testing::TestParamInfo<RegionCase>& info) { return std::string(info.param.name); });
 
+TEST(HostileCli, SectionNameWithALineBreakIsRefused) {
+  Scratch scratch;
+  const std::string output = scratch.Path("region.txt");
+  for (const char* section : {"Normal\r\n[Equalizer]", "Normal\nx", "Normal\r"}) {
+    const CliRun run = RunCli({"trace", TestData("trace/block.bmp"), "-o", output, "--section", section});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("--section cannot hold a line break."), std::string::npos) << run.err;
+    EXPECT_FALSE(FileExists(output));
+  }
+}
+
 // Standard output that cannot take the file: the disk full device.
 TEST(HostileCli, FullStandardOutputIsReported) {
   QProcess process;
