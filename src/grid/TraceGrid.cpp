@@ -13,16 +13,6 @@ void TraceGrid::ResetGrids(const WorkingArea& area) {
   savedSearchFrom_ = 0;
 }
 
-bool TraceGrid::AtAreaEdge(Coord p, int16_t code) const {
-  switch (code) {
-    case kUp: return p.Y == area_.AreaTop;
-    case kRight: return p.X == area_.AreaRight;
-    case kDown: return p.Y == area_.AreaBottom;
-    case kLeft: return p.X == area_.AreaLeft;
-    default: return false;
-  }
-}
-
 void TraceGrid::SkipClearCells() {
   const std::size_t count = cells_.size();
   while (searchFrom_ < count && !cells_[searchFrom_].Solid) ++searchFrom_;

@@ -71,7 +71,19 @@ class TraceGrid {
 
   // True when p lies on the area's border on the side that `code` names;
   // only equality counts, and any code but 1 to 4 gives False.
-  bool AtAreaEdge(Coord p, int16_t code) const;
+  bool AtAreaEdge(Coord p, int16_t code) const {
+    switch (code) {
+      case kUp: return p.Y == area_.AreaTop;
+      case kRight: return p.X == area_.AreaRight;
+      case kDown: return p.Y == area_.AreaBottom;
+      case kLeft: return p.X == area_.AreaLeft;
+      default: return false;
+    }
+  }
+
+  // How many cells lie between a cell and the one below it, for queries
+  // that read a cell's neighbours through its address.
+  std::ptrdiff_t RowStride() const { return static_cast<std::ptrdiff_t>(width_); }
 
   // The first Solid cell in row order, or (AreaRight, AreaBottom) when there
   // is none. A lone Solid cell at that corner cannot be told from none.

@@ -8,28 +8,36 @@ namespace quorvel {
 
 namespace {
 
-// One neighbour: where it lies from the pixel, and the borders of the area
-// (direction codes) that it lies beyond. kNoDirection marks an unused test.
-struct Neighbour {
-  Coord offset;
-  int16_t beyond1;
-  int16_t beyond2;
-};
-
-constexpr std::array<Neighbour, 8> kClockwiseFromUp{{
-    {{0, -1}, kUp, kNoDirection},
-    {{1, -1}, kUp, kRight},
-    {{1, 0}, kRight, kNoDirection},
-    {{1, 1}, kDown, kRight},
-    {{0, 1}, kDown, kNoDirection},
-    {{-1, 1}, kDown, kLeft},
-    {{-1, 0}, kLeft, kNoDirection},
-    {{-1, -1}, kUp, kLeft},
+// The neighbours clockwise from up: their offsets, by the bit that stands
+// for each in QualifyingNeighbours.
+constexpr std::array<Coord, 8> kClockwiseFromUp{{
+    {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1},
 }};
 
-bool Qualifies(const TraceGrid& grid, Coord p, const Neighbour& n) {
-  if (grid.AtAreaEdge(p, n.beyond1) || grid.AtAreaEdge(p, n.beyond2)) return false;
-  return grid.GetSolid(AddCoord(p, n.offset));
+// Bit k set when neighbour k of the clockwise order qualifies. A neighbour
+// beyond a border of the area is not read at all; the others are read
+// through p's address, one row stride up or down.
+unsigned QualifyingNeighbours(const TraceGrid& grid, Coord p) {
+  const bool up = !grid.AtAreaEdge(p, kUp);
+  const bool right = !grid.AtAreaEdge(p, kRight);
+  const bool down = !grid.AtAreaEdge(p, kDown);
+  const bool left = !grid.AtAreaEdge(p, kLeft);
+  const PixelCell* c = &grid.Cell(p);
+  const std::ptrdiff_t row = grid.RowStride();
+  unsigned bits = 0;
+  if (up) {
+    if (c[-row].Solid) bits |= 1u << 0;
+    if (right && c[-row + 1].Solid) bits |= 1u << 1;
+    if (left && c[-row - 1].Solid) bits |= 1u << 7;
+  }
+  if (right && c[1].Solid) bits |= 1u << 2;
+  if (down) {
+    if (right && c[row + 1].Solid) bits |= 1u << 3;
+    if (c[row].Solid) bits |= 1u << 4;
+    if (left && c[row - 1].Solid) bits |= 1u << 5;
+  }
+  if (left && c[-1].Solid) bits |= 1u << 6;
+  return bits;
 }
 
 int UnitSign(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
@@ -42,18 +50,16 @@ bool SolidToward(const TraceGrid& grid, Coord p, int16_t code, Coord offset) {
 }  // namespace
 
 Coord NextBoundaryPixel(const TraceGrid& grid, Coord p) {
-  for (const Neighbour& n : kClockwiseFromUp) {
-    if (Qualifies(grid, p, n)) return AddCoord(p, n.offset);
-  }
-  return p;
+  const unsigned bits = QualifyingNeighbours(grid, p);
+  if (bits == 0) return p;
+  return AddCoord(p, kClockwiseFromUp[static_cast<std::size_t>(__builtin_ctz(bits))]);
 }
 
 int16_t CountSolidNeighbours(const TraceGrid& grid, Coord p) {
-  int16_t count = 0;
-  for (const Neighbour& n : kClockwiseFromUp) {
-    if (Qualifies(grid, p, n)) ++count;
-  }
-  return count;
+  unsigned bits = QualifyingNeighbours(grid, p);  // eight bits: count them in pairs, nibbles, then the byte
+  bits = bits - ((bits >> 1) & 0x55u);
+  bits = (bits & 0x33u) + ((bits >> 2) & 0x33u);
+  return static_cast<int16_t>((bits + (bits >> 4)) & 0x0Fu);
 }
 
 Coord StepDirection(Coord from, Coord to) {

@@ -1,26 +1,51 @@
 #include "tracer/Junctions.h"
 
+#include <algorithm>
+
 namespace quorvel {
 
 JunctionList::JunctionList(std::initializer_list<Junction> entries) {
   for (const Junction& entry : entries) push_back(entry);
 }
 
+std::size_t JunctionList::SlotOf(Coord p) const {
+  const uint64_t key = static_cast<uint64_t>(static_cast<uint16_t>(p.X)) << 16 | static_cast<uint16_t>(p.Y);
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+  while (slots_[slot] != 0 && entries_[slots_[slot] - 1].Position != p) slot = (slot + 1) & mask;
+  return slot;
+}
+
+void JunctionList::Rehash(std::size_t slots) {
+  slots_.assign(slots, 0);  // a power of two: the mask in SlotOf relies on it
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const std::size_t slot = SlotOf(entries_[i].Position);
+    if (slots_[slot] == 0) slots_[slot] = static_cast<uint32_t>(i + 1);
+  }
+}
+
 const Junction* JunctionList::Find(Coord p) const {
-  const auto found = index_.find(Key(p));
-  return found == index_.end() ? nullptr : &entries_[found->second];
+  if (slots_.empty()) return nullptr;
+  const uint32_t held = slots_[SlotOf(p)];
+  return held == 0 ? nullptr : &entries_[held - 1];
 }
 
 void JunctionList::push_back(const Junction& entry) {
-  index_.emplace(Key(entry.Position), entries_.size());
   entries_.push_back(entry);
+  // At most half the slots in use keeps the probes short.
+  if (2 * entries_.size() > slots_.size()) {
+    Rehash(std::max(kFirstSlots, 2 * slots_.size()));
+    return;
+  }
+  const std::size_t slot = SlotOf(entry.Position);
+  if (slots_[slot] == 0) slots_[slot] = static_cast<uint32_t>(entries_.size());
 }
 
 void JunctionList::clear() {
   entries_.clear();
-  // A fresh index: clearing would keep (and walk) every bucket that the
-  // largest outline so far needed, once per outline.
-  std::unordered_map<uint32_t, std::size_t>().swap(index_);
+  // The table shrinks back, so that the next clear costs no more than the
+  // entries the next outline adds.
+  slots_.assign(std::min(slots_.size(), kFirstSlots), 0);
 }
 
 bool IsPossible(const JunctionList& possibles, Coord p, bool matchAny) {

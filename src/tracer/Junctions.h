@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <unordered_map>
 #include <vector>
 
 #include "grid/Coord.h"
@@ -20,9 +19,10 @@ namespace quorvel {
 constexpr std::size_t kMaxJunctions = 32766;
 
 // The entries in the order they were appended, with an index from position
-// to entry, so that the walk finds a junction without scanning the list at
-// every vertex. Positions are unique (RecordJunction sees to it); appending
-// a position again keeps the index on its first entry.
+// to entry (an open-addressing hash table), so that the walk finds a
+// junction without scanning the list at every vertex, and clearing costs
+// what the last outline added. Positions are unique (RecordJunction sees to
+// it); appending a position again keeps the index on its first entry.
 class JunctionList {
  public:
   using const_iterator = std::vector<Junction>::const_iterator;
@@ -48,12 +48,14 @@ class JunctionList {
   friend bool operator==(const JunctionList& a, const JunctionList& b) { return a.entries_ == b.entries_; }
 
  private:
-  static uint32_t Key(Coord p) {
-    return static_cast<uint32_t>(static_cast<uint16_t>(p.X)) << 16 | static_cast<uint16_t>(p.Y);
-  }
+  static constexpr std::size_t kFirstSlots = 16;  // a power of two
+
+  // The slot that holds p's entry, or the empty slot where it would go.
+  std::size_t SlotOf(Coord p) const;
+  void Rehash(std::size_t slots);
 
   std::vector<Junction> entries_;
-  std::unordered_map<uint32_t, std::size_t> index_;
+  std::vector<uint32_t> slots_;  // entry index + 1; 0 is empty
 };
 
 // True when a junction is recorded at p and either matchAny is set or that
