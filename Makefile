@@ -44,3 +44,11 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(INSTRUMENTED_FLAGS) -DQUORVEL_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) --target quorvel_fuzzers -j $(JOBS)
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Measurements, not part of `make test`: the whole trace job against one
+# plain pass over the picture, on generated inputs, ending in a table.
+.PHONY: bench
+bench: configure
+	@cmake -S . -B $(BUILD) -DQUORVEL_BUILD_BENCHMARKS=ON >/dev/null
+	@cmake --build $(BUILD) --target trace_job_bench -j $(JOBS)
+	@$(BUILD)/bench/trace_job_bench --benchmark_color=false

@@ -1,0 +1,186 @@
+// The whole trace job against one plain pass over the picture, on generated
+// inputs from a skin to an 8192 x 8192 picture: "floor" computes the
+// visible mask from the image buffer and nothing else; "job" is what
+// "Start Tracing", "Add" on every outline and "Finish" do: the mask, the
+// rims, every outline traced (with its retries) and accepted, and the
+// region file written. At the end a table gives, per input, both times,
+// their ratio and what the walks did.
+//
+//   trace_job_bench [benchmark flags]
+//   trace_job_bench --write-inputs DIR    writes the inputs as BMP files
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/TraceInputs.h"
+#include "grid/WorkingArea.h"
+#include "region/RegionFormat.h"
+#include "tracer/TraceCycle.h"
+
+namespace quorvel::bench {
+namespace {
+
+// One input at a time in memory: the largest takes a quarter of a GiB.
+const TraceInput& Input(const std::string& name) {
+  static std::unique_ptr<TraceInput> current;
+  if (!current || current->name != name) {
+    current.reset();
+    current = std::make_unique<TraceInput>(MakeTraceInput(name));
+  }
+  return *current;
+}
+
+// The window's part, done as cheaply as possible, with the event pumps
+// counted and the time spent in status texts and pumps summed up.
+class BenchHost : public TraceHost {
+ public:
+  explicit BenchHost(Colour chosen) : chosen_(chosen) {}
+
+  bool IsTransparentMode() const override { return true; }
+  Colour ChosenColour() const override { return chosen_; }
+  void SetStatus(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+  void PumpEvents() override { ++pumps; }
+  Colour CurrentLineColour() const override { return 0; }
+  void DrawLine(Coord, Coord, Colour) override {}
+  void ClearDrawing() override {}
+  void OnTracingStarting() override {}
+  void OnGridReady() override {}
+  void OnOutlineAccepted() override {}
+  void OnNoMoreEdges() override { noMoreEdges = true; }
+
+  int64_t pumps = 0;
+  bool noMoreEdges = false;
+
+ private:
+  Colour chosen_;
+};
+
+std::string OutputPath() { return "/tmp/quorvel-trace-job-bench-region.txt"; }
+
+void Floor(benchmark::State& state, const std::string& name) {
+  const TraceInput& input = Input(name);
+  std::vector<uint8_t> visible(input.pixels.size());
+  for (auto _ : state) {
+    const uint32_t chosen = static_cast<uint32_t>(input.background);
+    for (std::size_t i = 0; i < input.pixels.size(); ++i) visible[i] = (input.pixels[i] & 0xFFFFFFu) != chosen;
+    benchmark::DoNotOptimize(visible.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void Job(benchmark::State& state, const std::string& name) {
+  const TraceInput& input = Input(name);
+  const SurfaceImage surface = input.Surface();
+  WalkStats stats;
+  int64_t pumps = 0;
+  std::size_t vertices = 0;
+  std::size_t outlines = 0;
+  for (auto _ : state) {
+    TraceCycle cycle;
+    BenchHost host(input.background);
+    cycle.ResetForLoad(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
+    cycle.StartTracing(surface, host);
+    while (!host.noMoreEdges) cycle.Add(host);
+    const std::string bytes = FormatRegionFile(cycle.AcceptedTraces(), "Normal");
+    std::ofstream(OutputPath(), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    stats = cycle.Stats();
+    pumps = host.pumps;
+    outlines = cycle.AcceptedTraces().size();
+    vertices = 0;
+    for (const Outline& outline : cycle.AcceptedTraces()) vertices += outline.size();
+  }
+  std::remove(OutputPath().c_str());
+  state.counters["outlines"] = static_cast<double>(outlines);
+  state.counters["walks"] = static_cast<double>(stats.Walks);
+  state.counters["retries"] = static_cast<double>(stats.Retries);
+  state.counters["pixels_walked"] = static_cast<double>(stats.PixelsWalked);
+  state.counters["vertices"] = static_cast<double>(vertices);
+  state.counters["pumps"] = static_cast<double>(pumps);
+  state.counters["area_cells"] = static_cast<double>(input.width + 4) * (input.height + 4);
+}
+
+// Keeps every run for the table, and shows them as the console does.
+class TableReporter : public benchmark::ConsoleReporter {
+ public:
+  struct Row {
+    double floorMs = 0;
+    double jobMs = 0;
+    benchmark::UserCounters counters;
+  };
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const std::string name = run.benchmark_name();
+      const auto slash = name.find('/');
+      const auto end = name.find('/', slash + 1);
+      Row& row = rows_[name.substr(slash + 1, end - slash - 1)];
+      const double ms = run.GetAdjustedRealTime();  // the benchmarks report in milliseconds
+      if (name.compare(0, slash, "floor") == 0) {
+        row.floorMs = ms;
+      } else {
+        row.jobMs = ms;
+        row.counters = run.counters;
+      }
+    }
+  }
+
+  void PrintTable() const {
+    std::printf("\n%-18s %11s %9s %9s %6s %9s %9s %9s %13s %8s\n", "input", "area cells", "floor ms", "job ms",
+                "ratio", "outlines", "walks", "retries", "pixels walked", "pumps");
+    for (const std::string& name : TraceInputNames()) {
+      const auto found = rows_.find(name);
+      if (found == rows_.end() || found->second.floorMs == 0 || found->second.jobMs == 0) continue;
+      const Row& row = found->second;
+      const auto counter = [&row](const char* key) {
+        const auto c = row.counters.find(key);
+        return c == row.counters.end() ? 0.0 : c->second.value;
+      };
+      std::printf("%-18s %11.0f %9.2f %9.2f %5.2fx %9.0f %9.0f %9.0f %13.0f %8.0f\n", name.c_str(), counter("area_cells"), row.floorMs,
+                  row.jobMs, row.jobMs / row.floorMs, counter("outlines"), counter("walks"), counter("retries"),
+                  counter("pixels_walked"), counter("pumps"));
+    }
+  }
+
+ private:
+  std::map<std::string, Row> rows_;
+};
+
+int WriteInputs(const std::string& folder) {
+  for (const std::string& name : TraceInputNames()) {
+    const std::string path = folder + "/" + name + ".bmp";
+    if (!WriteBmp(Input(name), path)) {
+      std::fprintf(stderr, "Could not write %s\n", path.c_str());
+      return 1;
+    }
+    std::printf("%s\n", path.c_str());
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace quorvel::bench
+
+int main(int argc, char** argv) {
+  using namespace quorvel::bench;
+  if (argc == 3 && std::strcmp(argv[1], "--write-inputs") == 0) return WriteInputs(argv[2]);
+  for (const std::string& name : TraceInputNames()) {
+    benchmark::RegisterBenchmark(("floor/" + name).c_str(), Floor, name)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("job/" + name).c_str(), Job, name)->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  TableReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintTable();
+  benchmark::Shutdown();
+  return 0;
+}
