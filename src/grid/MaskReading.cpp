@@ -59,29 +59,101 @@ void ReadColumns(TraceGrid& grid, const SurfaceImage& surface, int left, int rig
   }
 }
 
-bool OnAreaBorder(const WorkingArea& area, int x, int y) {
-  return x == area.AreaLeft || x == area.AreaRight || y == area.AreaTop || y == area.AreaBottom;
-}
+// Edge resolution in row order. Visiting column by column reads the grid
+// across its rows, one memory page per cell on a large picture; the same
+// flags follow, row by row, from the mask alone, because every test of the
+// column-by-column pass reads cells whose state is already settled:
+//
+// - R-growth: a clear cell becomes Solid and Grown when its left neighbour
+//   is a mask cell off the border (nothing before that visit can make it
+//   Solid: only the cell above it, visited later, grows down into it).
+// - D-growth: a clear cell that R-growth left clear becomes Solid and Grown
+//   when the cell above it is a mask cell off the border and that cell's
+//   left neighbour is a mask cell.
+// - Interior: a Solid cell off the border whose left, upper and lower
+//   neighbours are Solid after growth, and whose right neighbour is Solid
+//   without counting D-growth (that comes from the column to the right,
+//   after the visit).
+//
+// A mask cell is one that is Solid and not Grown until stripping, so rows
+// are grown in place; a row is stripped once the row below it has had its
+// interior test, which still needs it unstripped.
+class RowResolver {
+ public:
+  explicit RowResolver(TraceGrid& grid) : grid_(grid), area_(grid.Area()) {}
 
-void MarkGrown(PixelCell& cell) {
-  cell.Solid = true;
-  cell.Grown = true;
-}
-
-// The main pass for one Solid cell that is not on the border: growth first,
-// then the interior test on the flags as growth left them. `up`, `here` and
-// `down` are the rows Y - 1, Y and Y + 1, indexed by absolute X.
-void GrowAndTestInterior(PixelCell* up, PixelCell* here, PixelCell* down, int x) {
-  PixelCell& cell = here[x];
-  PixelCell& left = here[x - 1];
-  PixelCell& right = here[x + 1];
-  PixelCell& below = down[x];
-  if (!cell.Grown) {
-    if (!below.Solid && left.Solid && !left.Grown) MarkGrown(below);
-    if (!right.Solid) MarkGrown(right);
+  void Run() {
+    for (int y = area_.AreaTop; y <= area_.AreaBottom; ++y) {
+      Grow(y);
+      if (y - 1 >= area_.AreaTop) MarkInterior(y - 1);
+      if (y - 2 >= area_.AreaTop) Strip(y - 2);
+    }
+    MarkInterior(area_.AreaBottom);
+    if (area_.AreaBottom - 1 >= area_.AreaTop) Strip(area_.AreaBottom - 1);
+    Strip(area_.AreaBottom);
   }
-  if (left.Solid && up[x].Solid && right.Solid && below.Solid) cell.Interior = true;
-}
+
+ private:
+  static bool IsMask(const PixelCell& c) { return c.Solid && !c.Grown; }
+
+  PixelCell* Row(int y) { return grid_.Row(y) - area_.AreaLeft; }  // indexed by absolute X
+  bool InnerRow(int y) const { return y > area_.AreaTop && y < area_.AreaBottom; }
+
+  // Whether cell x of `row` grows into its right neighbour.
+  bool GrowsRight(const PixelCell* row, int x, bool innerRow) const {
+    return innerRow && x > area_.AreaLeft && x < area_.AreaRight && IsMask(row[x]);
+  }
+
+  void Grow(int y) {
+    PixelCell* row = Row(y);
+    const PixelCell* above = y > area_.AreaTop ? Row(y - 1) : nullptr;
+    const bool innerRow = InnerRow(y);
+    const bool innerAbove = InnerRow(y - 1);
+    // Growth never makes a mask cell, so the order within the row is free.
+    for (int x = area_.AreaLeft; x <= area_.AreaRight; ++x) {
+      PixelCell& cell = row[x];
+      if (cell.Solid) continue;
+      const bool right = x - 1 >= area_.AreaLeft && GrowsRight(row, x - 1, innerRow);
+      const bool down = above != nullptr && x > area_.AreaLeft && GrowsRight(above, x, innerAbove) &&
+                        IsMask(above[x - 1]);
+      if (right || down) {
+        cell.Solid = true;
+        cell.Grown = true;
+      }
+    }
+  }
+
+  // Whether the cell is Solid without D-growth: it is in the mask, or was
+  // grown by its left neighbour.
+  bool SolidBeforeDownGrowth(const PixelCell* row, int x, bool innerRow) const {
+    const PixelCell& c = row[x];
+    return IsMask(c) || (c.Solid && x - 1 >= area_.AreaLeft && GrowsRight(row, x - 1, innerRow));
+  }
+
+  void MarkInterior(int y) {
+    if (!InnerRow(y)) return;
+    PixelCell* row = Row(y);
+    const PixelCell* above = Row(y - 1);
+    const PixelCell* below = Row(y + 1);
+    for (int x = area_.AreaLeft + 1; x < area_.AreaRight; ++x) {
+      PixelCell& cell = row[x];
+      if (cell.Solid && row[x - 1].Solid && above[x].Solid && below[x].Solid &&
+          SolidBeforeDownGrowth(row, x + 1, true)) {
+        cell.Interior = true;
+      }
+    }
+  }
+
+  void Strip(int y) {
+    PixelCell* row = Row(y);
+    for (int x = area_.AreaLeft; x <= area_.AreaRight; ++x) {
+      if (row[x].Interior) row[x].Solid = false;
+    }
+  }
+
+  TraceGrid& grid_;
+  const WorkingArea area_;
+};
 
 }  // namespace
 
@@ -116,30 +188,7 @@ void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host) {
 void ResolveEdges(TraceGrid& grid, MaskHost& host) {
   host.SetStatus("Resolving Edges...");
   host.PumpEvents();
-  const WorkingArea area = grid.Area();
-  if (area.IsEmpty()) return;
-  // Row pointers indexed by absolute X; the border rows are never read
-  // through a neighbour, so only inner rows need theirs.
-  std::vector<PixelCell*> rows(static_cast<std::size_t>(area.Height()));
-  for (int y = area.AreaTop; y <= area.AreaBottom; ++y) rows[y - area.AreaTop] = grid.Row(y) - area.AreaLeft;
-  const auto row = [&](int y) { return rows[static_cast<std::size_t>(y - area.AreaTop)]; };
-  for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
-    for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
-      PixelCell& cell = row(y)[x];
-      if (!cell.Solid) continue;
-      if (OnAreaBorder(area, x, y)) {
-        cell.Interior = false;
-        continue;
-      }
-      GrowAndTestInterior(row(y - 1), row(y), row(y + 1), x);
-    }
-  }
-  for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
-    PixelCell* cells = row(y);
-    for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
-      if (cells[x].Interior) cells[x].Solid = false;
-    }
-  }
+  if (!grid.Area().IsEmpty()) RowResolver(grid).Run();
 }
 
 }  // namespace quorvel

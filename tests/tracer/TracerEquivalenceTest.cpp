@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/MaskReading.h"
 #include "region/RegionFormat.h"
 #include "support/AsciiGrid.h"
 #include "support/RandomMasks.h"
@@ -246,6 +247,43 @@ INSTANTIATE_TEST_SUITE_P(Pictures, TracerEquivalenceTest,
                                          KindCase{"Staircases", Kind::Staircases}, KindCase{"Rings", Kind::Rings},
                                          KindCase{"Noise", Kind::Noise}, KindCase{"OnTheBorder", Kind::OnTheBorder}),
                          [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
+
+// Edge resolution on its own, all three flags of every cell, on random
+// masks over areas of every shape, down to a single row or column.
+TEST(ResolveEdgesEquivalenceTest, SameFlagsAsThePlainPass) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int16_t left = static_cast<int16_t>(Uniform(random, 0, 4));
+    const int16_t top = static_cast<int16_t>(Uniform(random, 0, 4));
+    const WorkingArea area{left, top, static_cast<int16_t>(left + Uniform(random, 0, 20)),
+                           static_cast<int16_t>(top + Uniform(random, 0, 16))};
+    TraceGrid fast;
+    PlainGrid plain;
+    fast.ResetGrids(area);
+    plain.ResetGrids(area);
+    const double density = Uniform(random, 10, 95) / 100.0;
+    for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
+      for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
+        const bool solid = std::bernoulli_distribution(density)(random);
+        fast.SetSolid(MakeCoord(x, y), solid);
+        plain.SetSolid(MakeCoord(x, y), solid);
+      }
+    }
+    RecordingTraceHost host;
+    ResolveEdges(fast, host);
+    reference::ResolveEdges(plain, host);
+    for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
+      for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
+        const PixelCell& f = fast.Cell(MakeCoord(x, y));
+        const reference::PlainCell& p = plain.Cell(MakeCoord(x, y));
+        ASSERT_EQ(f.Solid, p.Solid) << "at " << x << "," << y;
+        ASSERT_EQ(f.Interior, p.Interior) << "at " << x << "," << y;
+        ASSERT_EQ(f.Grown, p.Grown) << "at " << x << "," << y;
+      }
+    }
+  }
+}
 
 // The grid's own operations on random sequences: saving, clearing and
 // setting back cells in any order, restoring (also twice in a row), and
