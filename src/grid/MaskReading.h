@@ -23,11 +23,12 @@ void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host);
 
 // Grows every shape by one pixel to the right and, where its left neighbour
 // is also Solid, one pixel down, then clears every pixel found with all four
-// neighbours Solid when it was visited. Cells are visited column by column,
-// each from the top, and every test reads the flags as they stand, so cells
-// grown earlier take part later. Border cells grow nothing and are never
-// interior; nothing outside the area is read. Expects Interior and Grown
-// False on every cell, as ReadBitmap leaves them.
+// neighbours Solid when it was visited. The flags are those of a visit
+// column by column, each from the top, in which every test reads the flags
+// as they stand, so cells grown earlier take part later; they are computed
+// row by row. Border cells grow nothing and are never interior; nothing
+// outside the area is read. Expects Interior and Grown False on every cell,
+// as ReadBitmap leaves them.
 void ResolveEdges(TraceGrid& grid, MaskHost& host);
 
 // "Reading Bitmap...  (P% done)" for column x, P = x / areaRight * 100
