@@ -23,8 +23,12 @@ struct ColourRule {
   }
 };
 
+// Cells are written whole: Interior and Grown are cleared after the mask is
+// read anyway, and a whole byte is cheaper to write than one flag of it.
+PixelCell MaskCell(bool solid) { return PixelCell{solid, false, false}; }
+
 void SetSolidRun(PixelCell* cells, int from, int to, bool solid) {
-  for (int x = from; x < to; ++x) cells[x].Solid = solid;
+  for (int x = from; x < to; ++x) cells[x] = MaskCell(solid);
 }
 
 // Columns [left, right] of every row of the area, from the surface as
@@ -49,7 +53,7 @@ void ReadColumns(TraceGrid& grid, const SurfaceImage& surface, int left, int rig
     if (y < surface.BitmapHeight()) {
       const uint32_t* pixels = surface.BitmapRow(y);
       for (int x = bitmapFrom; x < bitmapTo; ++x) {
-        cells[x].Solid = rule.IsMaskPixel(static_cast<Colour>(pixels[x] & 0xFFFFFFu));
+        cells[x] = MaskCell(rule.IsMaskPixel(static_cast<Colour>(pixels[x] & 0xFFFFFFu)));
       }
       SetSolidRun(cells, bitmapTo, surfaceTo, marginIsSolid);
     } else {
