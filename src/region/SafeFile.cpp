@@ -149,9 +149,9 @@ std::optional<FileError> WriteFileSafely(const std::string& path, std::string_vi
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
   if (!replacing && errno != ENOENT) return Failure(path, "write", errno);
-  if (replacing && expected.kind == Kind::Absent) return FileError{path, "write", kAppeared};
   if (replacing && S_ISDIR(old.st_mode)) return Failure(path, "write", EISDIR);
   if (replacing && !S_ISREG(old.st_mode)) return FileError{path, "write", "Not an ordinary file"};
+  if (replacing && expected.kind == Kind::Absent) return FileError{path, "write", kAppeared};
   // A file the user may not write to is not replaced behind its back.
   if (replacing && ::access(target.c_str(), W_OK) != 0) return Failure(path, "write", errno);
 
