@@ -2,14 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace quorvel {
 
 namespace {
 
-// Columns are read in strips of this many, row by row, so that the picture
-// and the grid are read along their scan lines.
-constexpr int kStripColumns = 64;
+// Columns are read in strips of about this many cells, row by row, so that
+// the picture and the grid are read along long stretches of their scan
+// lines (a short stretch per row costs a memory page per row), while the
+// first status line of a strip still follows within a few milliseconds.
+constexpr long kStripCells = 1L << 22;
+constexpr int kMinStripColumns = 64;
+
+int StripColumns(const WorkingArea& area) {
+  const long columns = kStripCells / std::max(area.Height(), 1);
+  return static_cast<int>(std::clamp<long>(columns, kMinStripColumns, std::max(area.Width(), kMinStripColumns)));
+}
 
 // The colour rule as it stands when a strip (or its rest) is read.
 struct ColourRule {
@@ -23,8 +33,8 @@ struct ColourRule {
   }
 };
 
-// Cells are written whole: Interior and Grown are cleared after the mask is
-// read anyway, and a whole byte is cheaper to write than one flag of it.
+// Cells are written whole, with Interior and Grown clear as edge resolution
+// expects them; a whole byte is cheaper to write than one flag of it.
 PixelCell MaskCell(bool solid) { return PixelCell{solid, false, false}; }
 
 void SetSolidRun(PixelCell* cells, int from, int to, bool solid) {
@@ -79,84 +89,81 @@ void ReadColumns(TraceGrid& grid, const SurfaceImage& surface, int left, int rig
 //   without counting D-growth (that comes from the column to the right,
 //   after the visit).
 //
-// A mask cell is one that is Solid and not Grown until stripping, so rows
-// are grown in place; a row is stripped once the row below it has had its
-// interior test, which still needs it unstripped.
+// Each row's flags are computed as 0/1 bytes in small rolling buffers, with
+// no branch per cell, and a row of the grid is written once its neighbours
+// below are known.
 class RowResolver {
  public:
-  explicit RowResolver(TraceGrid& grid) : grid_(grid), area_(grid.Area()) {}
+  explicit RowResolver(TraceGrid& grid)
+      : grid_(grid), area_(grid.Area()), width_(static_cast<std::size_t>(area_.Width())) {
+    for (RowFlags& row : rows_) row.Resize(width_);
+  }
 
   void Run() {
+    Load(area_.AreaTop, nullptr, rows_[0]);
     for (int y = area_.AreaTop; y <= area_.AreaBottom; ++y) {
-      Grow(y);
-      if (y - 1 >= area_.AreaTop) MarkInterior(y - 1);
-      if (y - 2 >= area_.AreaTop) Strip(y - 2);
+      RowFlags& current = rows_[static_cast<std::size_t>(y - area_.AreaTop) % 3];
+      RowFlags& below = rows_[static_cast<std::size_t>(y - area_.AreaTop + 1) % 3];
+      const RowFlags* above = y > area_.AreaTop ? &rows_[static_cast<std::size_t>(y - area_.AreaTop + 2) % 3] : nullptr;
+      if (y < area_.AreaBottom) Load(y + 1, &current, below);
+      Write(y, above, current, y < area_.AreaBottom ? &below : nullptr);
     }
-    MarkInterior(area_.AreaBottom);
-    if (area_.AreaBottom - 1 >= area_.AreaTop) Strip(area_.AreaBottom - 1);
-    Strip(area_.AreaBottom);
   }
 
  private:
-  static bool IsMask(const PixelCell& c) { return c.Solid && !c.Grown; }
+  // The flags of one row, indexed from AreaLeft.
+  struct RowFlags {
+    std::vector<uint8_t> mask;         // Solid when the pass began
+    std::vector<uint8_t> growsRight;   // a mask cell off the border: grows into its right neighbour
+    std::vector<uint8_t> rightGrown;   // made Solid by its left neighbour
+    std::vector<uint8_t> solid;        // Solid after growth
+    std::vector<uint8_t> grown;
 
-  PixelCell* Row(int y) { return grid_.Row(y) - area_.AreaLeft; }  // indexed by absolute X
+    void Resize(std::size_t n) {
+      for (std::vector<uint8_t>* v : {&mask, &growsRight, &rightGrown, &solid, &grown}) v->assign(n, 0);
+    }
+  };
+
   bool InnerRow(int y) const { return y > area_.AreaTop && y < area_.AreaBottom; }
 
-  // Whether cell x of `row` grows into its right neighbour.
-  bool GrowsRight(const PixelCell* row, int x, bool innerRow) const {
-    return innerRow && x > area_.AreaLeft && x < area_.AreaRight && IsMask(row[x]);
-  }
-
-  void Grow(int y) {
-    PixelCell* row = Row(y);
-    const PixelCell* above = y > area_.AreaTop ? Row(y - 1) : nullptr;
-    const bool innerRow = InnerRow(y);
-    const bool innerAbove = InnerRow(y - 1);
-    // Growth never makes a mask cell, so the order within the row is free.
-    for (int x = area_.AreaLeft; x <= area_.AreaRight; ++x) {
-      PixelCell& cell = row[x];
-      if (cell.Solid) continue;
-      const bool right = x - 1 >= area_.AreaLeft && GrowsRight(row, x - 1, innerRow);
-      const bool down = above != nullptr && x > area_.AreaLeft && GrowsRight(above, x, innerAbove) &&
-                        IsMask(above[x - 1]);
-      if (right || down) {
-        cell.Solid = true;
-        cell.Grown = true;
-      }
+  // Reads row y's mask and grows it, given the row above (nullptr for the top).
+  void Load(int y, const RowFlags* above, RowFlags& row) const {
+    const PixelCell* cells = grid_.Row(y);
+    const std::size_t n = width_;
+    for (std::size_t i = 0; i < n; ++i) row.mask[i] = cells[i].Solid;
+    std::fill(row.growsRight.begin(), row.growsRight.end(), uint8_t{0});
+    if (InnerRow(y)) {
+      for (std::size_t i = 1; i + 1 < n; ++i) row.growsRight[i] = row.mask[i];
     }
-  }
-
-  // Whether the cell is Solid without D-growth: it is in the mask, or was
-  // grown by its left neighbour.
-  bool SolidBeforeDownGrowth(const PixelCell* row, int x, bool innerRow) const {
-    const PixelCell& c = row[x];
-    return IsMask(c) || (c.Solid && x - 1 >= area_.AreaLeft && GrowsRight(row, x - 1, innerRow));
-  }
-
-  void MarkInterior(int y) {
-    if (!InnerRow(y)) return;
-    PixelCell* row = Row(y);
-    const PixelCell* above = Row(y - 1);
-    const PixelCell* below = Row(y + 1);
-    for (int x = area_.AreaLeft + 1; x < area_.AreaRight; ++x) {
-      PixelCell& cell = row[x];
-      if (cell.Solid && row[x - 1].Solid && above[x].Solid && below[x].Solid &&
-          SolidBeforeDownGrowth(row, x + 1, true)) {
-        cell.Interior = true;
-      }
+    row.rightGrown[0] = 0;
+    for (std::size_t i = 1; i < n; ++i) row.rightGrown[i] = (row.mask[i] ^ 1) & row.growsRight[i - 1];
+    row.grown[0] = row.rightGrown[0];
+    for (std::size_t i = 1; i < n; ++i) {
+      const uint8_t downGrown = above != nullptr ? (above->growsRight[i] & above->mask[i - 1]) : 0;
+      row.grown[i] = row.rightGrown[i] | ((row.mask[i] ^ 1) & downGrown);
     }
+    for (std::size_t i = 0; i < n; ++i) row.solid[i] = row.mask[i] | row.grown[i];
   }
 
-  void Strip(int y) {
-    PixelCell* row = Row(y);
-    for (int x = area_.AreaLeft; x <= area_.AreaRight; ++x) {
-      if (row[x].Interior) row[x].Solid = false;
+  // Writes row y's cells: interior cells are marked and stripped.
+  void Write(int y, const RowFlags* above, const RowFlags& row, const RowFlags* below) {
+    PixelCell* cells = grid_.Row(y);
+    const std::size_t n = width_;
+    const bool inner = InnerRow(y) && above != nullptr && below != nullptr;
+    for (std::size_t i = 0; i < n; ++i) {
+      bool interior = false;
+      if (inner && i > 0 && i + 1 < n) {
+        const bool rightSolidBeforeDownGrowth = row.mask[i + 1] | row.rightGrown[i + 1];
+        interior = row.solid[i] & row.solid[i - 1] & above->solid[i] & below->solid[i] & rightSolidBeforeDownGrowth;
+      }
+      cells[i] = PixelCell{row.solid[i] && !interior, interior, row.grown[i] != 0};
     }
   }
 
   TraceGrid& grid_;
   const WorkingArea area_;
+  const std::size_t width_;
+  RowFlags rows_[3];
 };
 
 }  // namespace
@@ -169,8 +176,9 @@ std::string ReadingProgressText(int x, int areaRight) {
 void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host) {
   const WorkingArea area = grid.Area();
   // Loop counters are int: a bound of 32 767 must not wrap a 16-bit counter.
-  for (int stripLeft = area.AreaLeft; stripLeft <= area.AreaRight; stripLeft += kStripColumns) {
-    const int stripRight = std::min<int>(stripLeft + kStripColumns - 1, area.AreaRight);
+  const int stripColumns = StripColumns(area);
+  for (int stripLeft = area.AreaLeft; stripLeft <= area.AreaRight; stripLeft += stripColumns) {
+    const int stripRight = std::min<int>(stripLeft + stripColumns - 1, area.AreaRight);
     ColourRule rule = ColourRule::Of(host);
     ReadColumns(grid, surface, stripLeft, stripRight, rule);
     for (int x = stripLeft; x <= stripRight; ++x) {
@@ -185,7 +193,7 @@ void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host) {
       }
     }
   }
-  grid.ClearCellFlags();
+  // The mask was written as whole cells, with Interior and Grown clear.
   ResolveEdges(grid, host);
 }
 

@@ -14,16 +14,31 @@ constexpr std::array<Coord, 8> kClockwiseFromUp{{
     {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1},
 }};
 
-// Bit k set when neighbour k of the clockwise order qualifies. A neighbour
-// beyond a border of the area is not read at all; the others are read
-// through p's address, one row stride up or down.
+int UnitSign(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+// Solid in the direction `code` from p, when p is not on that border.
+bool SolidToward(const TraceGrid& grid, Coord p, int16_t code, Coord offset) {
+  return !grid.AtAreaEdge(p, code) && grid.GetSolid(AddCoord(p, offset));
+}
+
+}  // namespace
+
+// A neighbour beyond a border of the area is not read at all; the others are
+// read through p's address, one row stride up or down. Most pixels lie on no
+// border, and for them all eight are read without a test.
 unsigned QualifyingNeighbours(const TraceGrid& grid, Coord p) {
+  const WorkingArea& area = grid.Area();
+  const PixelCell* c = &grid.Cell(p);
+  const std::ptrdiff_t row = grid.RowStride();
+  if (p.X > area.AreaLeft && p.X < area.AreaRight && p.Y > area.AreaTop && p.Y < area.AreaBottom) {
+    return unsigned{c[-row].Solid} | unsigned{c[-row + 1].Solid} << 1 | unsigned{c[1].Solid} << 2 |
+           unsigned{c[row + 1].Solid} << 3 | unsigned{c[row].Solid} << 4 | unsigned{c[row - 1].Solid} << 5 |
+           unsigned{c[-1].Solid} << 6 | unsigned{c[-row - 1].Solid} << 7;
+  }
   const bool up = !grid.AtAreaEdge(p, kUp);
   const bool right = !grid.AtAreaEdge(p, kRight);
   const bool down = !grid.AtAreaEdge(p, kDown);
   const bool left = !grid.AtAreaEdge(p, kLeft);
-  const PixelCell* c = &grid.Cell(p);
-  const std::ptrdiff_t row = grid.RowStride();
   unsigned bits = 0;
   if (up) {
     if (c[-row].Solid) bits |= 1u << 0;
@@ -40,27 +55,18 @@ unsigned QualifyingNeighbours(const TraceGrid& grid, Coord p) {
   return bits;
 }
 
-int UnitSign(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-// Solid in the direction `code` from p, when p is not on that border.
-bool SolidToward(const TraceGrid& grid, Coord p, int16_t code, Coord offset) {
-  return !grid.AtAreaEdge(p, code) && grid.GetSolid(AddCoord(p, offset));
+Coord FirstNeighbour(Coord p, unsigned neighbours) {
+  if (neighbours == 0) return p;
+  return AddCoord(p, kClockwiseFromUp[static_cast<std::size_t>(__builtin_ctz(neighbours))]);
 }
 
-}  // namespace
-
-Coord NextBoundaryPixel(const TraceGrid& grid, Coord p) {
-  const unsigned bits = QualifyingNeighbours(grid, p);
-  if (bits == 0) return p;
-  return AddCoord(p, kClockwiseFromUp[static_cast<std::size_t>(__builtin_ctz(bits))]);
+int16_t NeighbourCount(unsigned neighbours) {
+  return static_cast<int16_t>(__builtin_popcount(neighbours & 0xFFu));
 }
 
-int16_t CountSolidNeighbours(const TraceGrid& grid, Coord p) {
-  unsigned bits = QualifyingNeighbours(grid, p);  // eight bits: count them in pairs, nibbles, then the byte
-  bits = bits - ((bits >> 1) & 0x55u);
-  bits = (bits & 0x33u) + ((bits >> 2) & 0x33u);
-  return static_cast<int16_t>((bits + (bits >> 4)) & 0x0Fu);
-}
+Coord NextBoundaryPixel(const TraceGrid& grid, Coord p) { return FirstNeighbour(p, QualifyingNeighbours(grid, p)); }
+
+int16_t CountSolidNeighbours(const TraceGrid& grid, Coord p) { return NeighbourCount(QualifyingNeighbours(grid, p)); }
 
 Coord StepDirection(Coord from, Coord to) {
   const int dx = UnitSign(to.X - from.X);

@@ -16,6 +16,17 @@
 
 namespace quorvel {
 
+// Which of p's neighbours qualify: bit k stands for neighbour k of the
+// clockwise order (bit 0 up, bit 7 up-left). One read of the neighbourhood
+// answers NextBoundaryPixel, CountSolidNeighbours and the step towards it.
+unsigned QualifyingNeighbours(const TraceGrid& grid, Coord p);
+
+// The first neighbour of p named in `neighbours`; p itself when none is.
+Coord FirstNeighbour(Coord p, unsigned neighbours);
+
+// How many neighbours `neighbours` names.
+int16_t NeighbourCount(unsigned neighbours);
+
 // The first qualifying neighbour of p in the clockwise order; p itself when
 // none qualifies, which the walk takes as the end of the way.
 Coord NextBoundaryPixel(const TraceGrid& grid, Coord p);

@@ -1,6 +1,7 @@
 #include "tracer/OutlineWalk.h"
 
 #include <cassert>
+#include <charconv>
 #include <cstdlib>
 
 #include "tracer/BoundaryRules.h"
@@ -18,10 +19,25 @@ bool RetryOwed(const OutlineState& state) {
 
 bool Adjacent(Coord a, Coord b) { return std::abs(a.X - b.X) <= 1 && std::abs(a.Y - b.Y) <= 1; }
 
-std::string WalkStatus(const OutlineState& state) {
-  if (!state.RetryPending) return "Tracing Edges...";
-  return "Tracing Edges (Attempt " + std::to_string(state.AttemptIndex + 2) + " of " +
-         std::to_string(state.Possibles.size()) + " possibles)...";
+const std::string kStatusTracing = "Tracing Edges...";
+
+void AppendNumber(std::string& text, long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(digits, end);
+}
+
+// The status line of a walk. A retry's line is written into the buffer the
+// last one left, so that the walks of a long series allocate nothing.
+const std::string& WalkStatus(OutlineState& state) {
+  if (!state.RetryPending) return kStatusTracing;
+  std::string& text = state.RetryStatus;
+  text.assign("Tracing Edges (Attempt ");
+  AppendNumber(text, state.AttemptIndex + 2);
+  text.append(" of ");
+  AppendNumber(text, static_cast<long>(state.Possibles.size()));
+  text.append(" possibles)...");
+  return text;
 }
 
 // One walk, with its working values: the current pixel P, the first vertex
@@ -42,8 +58,8 @@ class OutlineWalk {
     host_.SetStatus(WalkStatus(state_));
     host_.PumpEvents();
     for (;;) {
-      VisitVertex();
-      s_ = StepDirection(p_, NextBoundaryPixel(grid_, p_));
+      const unsigned ways = VisitVertex();
+      s_ = StepDirection(p_, FirstNeighbour(p_, ways));
       if (IsZeroCoord(s_)) break;
       RunStraight();
       if (!IsZeroCoord(d_)) ClimbStaircase();
@@ -61,16 +77,22 @@ class OutlineWalk {
       p_ = grid_.FindFirstSolid();
       if (p_ == none) return false;
       grid_.SetSolid(p_, false);
-    } while (NextBoundaryPixel(grid_, p_) == p_);
+    } while (QualifyingNeighbours(grid_, p_) == 0);
     return true;
   }
 
   // P becomes a vertex; a diverting junction sends the walk down another
   // branch; a pixel with more than one way on is recorded as a junction.
-  void VisitVertex() {
+  // Returns P's qualifying neighbours as the vertex leaves them.
+  unsigned VisitVertex() {
     AddTracePoint(state_.TracePoints, p_, lineColour_, host_);
-    if (IsPossible(state_.Possibles, p_, false)) grid_.SetSolid(NextBoundaryPixel(grid_, p_), false);
-    if (CountSolidNeighbours(grid_, p_) > 1) RecordJunction(state_.Possibles, p_);
+    unsigned ways = QualifyingNeighbours(grid_, p_);
+    if (IsPossible(state_.Possibles, p_, false)) {
+      grid_.SetSolid(FirstNeighbour(p_, ways), false);
+      ways &= ways - 1;  // that neighbour was the first one, and only it changed
+    }
+    if (NeighbourCount(ways) > 1) RecordJunction(state_.Possibles, p_);
+    return ways;
   }
 
   // Clears pixels from P in direction S while they are Solid, stopping on

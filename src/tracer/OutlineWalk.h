@@ -29,6 +29,7 @@ struct OutlineState {
   bool RetryPending = false;  // the last walk asks to be traced again
   int16_t AttemptIndex = 0;   // retries already made for this outline
   WalkStats Stats;
+  std::string RetryStatus;    // the buffer of the last retry's status line
 };
 
 inline const std::string kStatusDone = "Done.";
