@@ -1,8 +1,10 @@
 #include "grid/MaskReading.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace quorvel {
@@ -73,6 +75,58 @@ void ReadColumns(TraceGrid& grid, const SurfaceImage& surface, int left, int rig
   }
 }
 
+// Where each flag sits in a cell's byte, found once from the compiler's layout.
+int FlagShift(PixelCell cell) {
+  uint8_t byte = 0;
+  std::memcpy(&byte, &cell, 1);
+  return __builtin_ctz(byte);
+}
+const int kSolidShift = FlagShift(PixelCell{true, false, false});
+const int kInteriorShift = FlagShift(PixelCell{false, true, false});
+const int kGrownShift = FlagShift(PixelCell{false, false, true});
+
+constexpr uint64_t kLowBitOfEachByte = 0x0101010101010101ull;
+
+// Eight bits to eight bytes of 0 or 1, bit k to byte k.
+constexpr std::array<uint64_t, 256> kSpreadBits = [] {
+  std::array<uint64_t, 256> table{};
+  for (std::size_t b = 0; b < 256; ++b) {
+    for (int k = 0; k < 8; ++k) table[b] |= static_cast<uint64_t>((b >> k) & 1u) << (8 * k);
+  }
+  return table;
+}();
+
+// Bytes of 0 or 1 to eight bits, byte k to bit k: the product gathers every
+// byte's bit into the top byte, and no two partial products overlap.
+uint8_t PackBytes(uint64_t zeroOrOne) { return static_cast<uint8_t>((zeroOrOne * 0x0102040810204080ull) >> 56); }
+
+// The Solid flags of `count` cells into bits.
+void GatherSolid(const PixelCell* cells, std::size_t count, std::vector<uint64_t>& bits) {
+  std::fill(bits.begin(), bits.end(), uint64_t{0});
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t bytes = 0;
+    std::memcpy(&bytes, cells + i, 8);
+    bits[i / 64] |= uint64_t{PackBytes((bytes >> kSolidShift) & kLowBitOfEachByte)} << (i % 64);
+  }
+  for (; i < count; ++i) bits[i / 64] |= uint64_t{cells[i].Solid} << (i % 64);
+}
+
+// Writes `count` whole cells from the bits of their three flags.
+void ScatterCells(const std::vector<uint64_t>& solid, const std::vector<uint64_t>& interior,
+                  const std::vector<uint64_t>& grown, std::size_t count, PixelCell* cells) {
+  const auto byteOf = [](const std::vector<uint64_t>& bits, std::size_t i) { return (bits[i / 64] >> (i % 64)) & 0xFFu; };
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const uint64_t bytes = kSpreadBits[byteOf(solid, i)] << kSolidShift |
+                           kSpreadBits[byteOf(interior, i)] << kInteriorShift |
+                           kSpreadBits[byteOf(grown, i)] << kGrownShift;
+    std::memcpy(cells + i, &bytes, 8);
+  }
+  const auto bit = [](const std::vector<uint64_t>& bits, std::size_t k) { return ((bits[k / 64] >> (k % 64)) & 1u) != 0; };
+  for (; i < count; ++i) cells[i] = PixelCell{bit(solid, i), bit(interior, i), bit(grown, i)};
+}
+
 // Edge resolution in row order. Visiting column by column reads the grid
 // across its rows, one memory page per cell on a large picture; the same
 // flags follow, row by row, from the mask alone, because every test of the
@@ -89,81 +143,92 @@ void ReadColumns(TraceGrid& grid, const SurfaceImage& surface, int left, int rig
 //   without counting D-growth (that comes from the column to the right,
 //   after the visit).
 //
-// Each row's flags are computed as 0/1 bytes in small rolling buffers, with
-// no branch per cell, and a row of the grid is written once its neighbours
-// below are known.
+// Each row's flags are computed as bit sets, 64 cells to a word, in small
+// rolling buffers; a row of the grid is written once the row below it is
+// known. Cells are read and written eight at a time.
 class RowResolver {
  public:
   explicit RowResolver(TraceGrid& grid)
-      : grid_(grid), area_(grid.Area()), width_(static_cast<std::size_t>(area_.Width())) {
-    for (RowFlags& row : rows_) row.Resize(width_);
+      : grid_(grid), area_(grid.Area()), width_(static_cast<std::size_t>(area_.Width())), words_((width_ + 63) / 64) {
+    for (RowFlags& row : rows_) row.Resize(words_);
+    // Border columns grow nothing and are never interior.
+    offBorder_.assign(words_, 0);
+    for (std::size_t i = 1; i + 1 < width_; ++i) offBorder_[i / 64] |= uint64_t{1} << (i % 64);
   }
 
   void Run() {
     Load(area_.AreaTop, nullptr, rows_[0]);
     for (int y = area_.AreaTop; y <= area_.AreaBottom; ++y) {
-      RowFlags& current = rows_[static_cast<std::size_t>(y - area_.AreaTop) % 3];
-      RowFlags& below = rows_[static_cast<std::size_t>(y - area_.AreaTop + 1) % 3];
-      const RowFlags* above = y > area_.AreaTop ? &rows_[static_cast<std::size_t>(y - area_.AreaTop + 2) % 3] : nullptr;
-      if (y < area_.AreaBottom) Load(y + 1, &current, below);
-      Write(y, above, current, y < area_.AreaBottom ? &below : nullptr);
+      const std::size_t k = static_cast<std::size_t>(y - area_.AreaTop);
+      const RowFlags* above = y > area_.AreaTop ? &rows_[(k + 2) % 3] : nullptr;
+      RowFlags& current = rows_[k % 3];
+      RowFlags* below = y < area_.AreaBottom ? &rows_[(k + 1) % 3] : nullptr;
+      if (below != nullptr) Load(y + 1, &current, *below);
+      Write(y, above, current, below);
     }
   }
 
  private:
-  // The flags of one row, indexed from AreaLeft.
+  // The flags of one row as bit sets; bit i stands for cell AreaLeft + i.
   struct RowFlags {
-    std::vector<uint8_t> mask;         // Solid when the pass began
-    std::vector<uint8_t> growsRight;   // a mask cell off the border: grows into its right neighbour
-    std::vector<uint8_t> rightGrown;   // made Solid by its left neighbour
-    std::vector<uint8_t> solid;        // Solid after growth
-    std::vector<uint8_t> grown;
+    std::vector<uint64_t> mask;        // Solid when the pass began
+    std::vector<uint64_t> growsRight;  // a mask cell off the border, on an inner row
+    std::vector<uint64_t> rightGrown;  // made Solid by its left neighbour
+    std::vector<uint64_t> grown;       // made Solid by its left neighbour or the cell above
+    std::vector<uint64_t> solid;       // Solid after growth
 
-    void Resize(std::size_t n) {
-      for (std::vector<uint8_t>* v : {&mask, &growsRight, &rightGrown, &solid, &grown}) v->assign(n, 0);
+    void Resize(std::size_t words) {
+      for (std::vector<uint64_t>* v : {&mask, &growsRight, &rightGrown, &grown, &solid}) v->assign(words, 0);
     }
   };
+
+  // Bit i of the result is bit i - 1 of `bits` (the left neighbour's), or
+  // bit i + 1 (the right neighbour's).
+  uint64_t FromLeft(const std::vector<uint64_t>& bits, std::size_t w) const {
+    return bits[w] << 1 | (w > 0 ? bits[w - 1] >> 63 : 0);
+  }
+  uint64_t FromRight(const std::vector<uint64_t>& bits, std::size_t w) const {
+    return bits[w] >> 1 | (w + 1 < words_ ? bits[w + 1] << 63 : 0);
+  }
 
   bool InnerRow(int y) const { return y > area_.AreaTop && y < area_.AreaBottom; }
 
   // Reads row y's mask and grows it, given the row above (nullptr for the top).
   void Load(int y, const RowFlags* above, RowFlags& row) const {
-    const PixelCell* cells = grid_.Row(y);
-    const std::size_t n = width_;
-    for (std::size_t i = 0; i < n; ++i) row.mask[i] = cells[i].Solid;
-    std::fill(row.growsRight.begin(), row.growsRight.end(), uint8_t{0});
-    if (InnerRow(y)) {
-      for (std::size_t i = 1; i + 1 < n; ++i) row.growsRight[i] = row.mask[i];
+    GatherSolid(grid_.Row(y), width_, row.mask);
+    const bool inner = InnerRow(y);
+    for (std::size_t w = 0; w < words_; ++w) row.growsRight[w] = inner ? row.mask[w] & offBorder_[w] : 0;
+    for (std::size_t w = 0; w < words_; ++w) {
+      const uint64_t clear = ~row.mask[w];
+      const uint64_t right = clear & FromLeft(row.growsRight, w);
+      const uint64_t down = above != nullptr ? clear & above->growsRight[w] & FromLeft(above->mask, w) : 0;
+      row.rightGrown[w] = right;
+      row.grown[w] = right | down;
+      row.solid[w] = row.mask[w] | right | down;
     }
-    row.rightGrown[0] = 0;
-    for (std::size_t i = 1; i < n; ++i) row.rightGrown[i] = (row.mask[i] ^ 1) & row.growsRight[i - 1];
-    row.grown[0] = row.rightGrown[0];
-    for (std::size_t i = 1; i < n; ++i) {
-      const uint8_t downGrown = above != nullptr ? (above->growsRight[i] & above->mask[i - 1]) : 0;
-      row.grown[i] = row.rightGrown[i] | ((row.mask[i] ^ 1) & downGrown);
-    }
-    for (std::size_t i = 0; i < n; ++i) row.solid[i] = row.mask[i] | row.grown[i];
   }
 
   // Writes row y's cells: interior cells are marked and stripped.
   void Write(int y, const RowFlags* above, const RowFlags& row, const RowFlags* below) {
-    PixelCell* cells = grid_.Row(y);
-    const std::size_t n = width_;
     const bool inner = InnerRow(y) && above != nullptr && below != nullptr;
-    for (std::size_t i = 0; i < n; ++i) {
-      bool interior = false;
-      if (inner && i > 0 && i + 1 < n) {
-        const bool rightSolidBeforeDownGrowth = row.mask[i + 1] | row.rightGrown[i + 1];
-        interior = row.solid[i] & row.solid[i - 1] & above->solid[i] & below->solid[i] & rightSolidBeforeDownGrowth;
-      }
-      cells[i] = PixelCell{row.solid[i] && !interior, interior, row.grown[i] != 0};
+    for (std::size_t w = 0; w < words_; ++w) {
+      const uint64_t rightSolidBeforeDownGrowth = FromRight(row.mask, w) | FromRight(row.rightGrown, w);
+      interior_[w] = inner ? row.solid[w] & FromLeft(row.solid, w) & above->solid[w] & below->solid[w] &
+                                 rightSolidBeforeDownGrowth & offBorder_[w]
+                           : 0;
+      stripped_[w] = row.solid[w] & ~interior_[w];
     }
+    ScatterCells(stripped_, interior_, row.grown, width_, grid_.Row(y));
   }
 
   TraceGrid& grid_;
   const WorkingArea area_;
   const std::size_t width_;
+  const std::size_t words_;
   RowFlags rows_[3];
+  std::vector<uint64_t> offBorder_;
+  std::vector<uint64_t> interior_ = std::vector<uint64_t>(words_);
+  std::vector<uint64_t> stripped_ = std::vector<uint64_t>(words_);
 };
 
 }  // namespace

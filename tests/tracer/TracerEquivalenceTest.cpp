@@ -256,7 +256,9 @@ TEST(ResolveEdgesEquivalenceTest, SameFlagsAsThePlainPass) {
     SCOPED_TRACE("round " + std::to_string(round));
     const int16_t left = static_cast<int16_t>(Uniform(random, 0, 4));
     const int16_t top = static_cast<int16_t>(Uniform(random, 0, 4));
-    const WorkingArea area{left, top, static_cast<int16_t>(left + Uniform(random, 0, 20)),
+    // Every fourth area is wide enough for rows of several 64-cell words.
+    const int widest = round % 4 == 0 ? 200 : 20;
+    const WorkingArea area{left, top, static_cast<int16_t>(left + Uniform(random, 0, widest)),
                            static_cast<int16_t>(top + Uniform(random, 0, 16))};
     TraceGrid fast;
     PlainGrid plain;
