@@ -8,26 +8,12 @@ JunctionList::JunctionList(std::initializer_list<Junction> entries) {
   for (const Junction& entry : entries) push_back(entry);
 }
 
-std::size_t JunctionList::SlotOf(Coord p) const {
-  const uint64_t key = static_cast<uint64_t>(static_cast<uint16_t>(p.X)) << 16 | static_cast<uint16_t>(p.Y);
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask;
-  while (slots_[slot] != 0 && entries_[slots_[slot] - 1].Position != p) slot = (slot + 1) & mask;
-  return slot;
-}
-
 void JunctionList::Rehash(std::size_t slots) {
   slots_.assign(slots, 0);  // a power of two: the mask in SlotOf relies on it
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const std::size_t slot = SlotOf(entries_[i].Position);
     if (slots_[slot] == 0) slots_[slot] = static_cast<uint32_t>(i + 1);
   }
-}
-
-const Junction* JunctionList::Find(Coord p) const {
-  if (slots_.empty()) return nullptr;
-  const uint32_t held = slots_[SlotOf(p)];
-  return held == 0 ? nullptr : &entries_[held - 1];
 }
 
 void JunctionList::push_back(const Junction& entry) {
@@ -46,11 +32,6 @@ void JunctionList::clear() {
   // The table shrinks back, so that the next clear costs no more than the
   // entries the next outline adds.
   slots_.assign(std::min(slots_.size(), kFirstSlots), 0);
-}
-
-bool IsPossible(const JunctionList& possibles, Coord p, bool matchAny) {
-  const Junction* junction = possibles.Find(p);
-  return junction != nullptr && (matchAny || junction->Divert);
 }
 
 void RecordJunction(JunctionList& possibles, Coord p) {

@@ -38,8 +38,12 @@ class JunctionList {
   const Junction& front() const { return entries_.front(); }
   const std::vector<Junction>& Entries() const { return entries_; }
 
-  // The entry at p, or nullptr.
-  const Junction* Find(Coord p) const;
+  // The entry at p, or nullptr. (Inline: the walk asks at every vertex.)
+  const Junction* Find(Coord p) const {
+    if (entries_.empty()) return nullptr;
+    const uint32_t held = slots_[SlotOf(p)];
+    return held == 0 ? nullptr : &entries_[held - 1];
+  }
 
   void push_back(const Junction& entry);
   void SetDivert(std::size_t i, bool divert) { entries_[i].Divert = divert; }
@@ -51,7 +55,13 @@ class JunctionList {
   static constexpr std::size_t kFirstSlots = 16;  // a power of two
 
   // The slot that holds p's entry, or the empty slot where it would go.
-  std::size_t SlotOf(Coord p) const;
+  std::size_t SlotOf(Coord p) const {
+    const uint64_t key = static_cast<uint64_t>(static_cast<uint16_t>(p.X)) << 16 | static_cast<uint16_t>(p.Y);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+    while (slots_[slot] != 0 && entries_[slots_[slot] - 1].Position != p) slot = (slot + 1) & mask;
+    return slot;
+  }
   void Rehash(std::size_t slots);
 
   std::vector<Junction> entries_;
@@ -60,7 +70,10 @@ class JunctionList {
 
 // True when a junction is recorded at p and either matchAny is set or that
 // junction diverts.
-bool IsPossible(const JunctionList& possibles, Coord p, bool matchAny);
+inline bool IsPossible(const JunctionList& possibles, Coord p, bool matchAny) {
+  const Junction* junction = possibles.Find(p);
+  return junction != nullptr && (matchAny || junction->Divert);
+}
 
 // Records a junction at p that diverts, unless one is recorded there already
 // or the list is full.
