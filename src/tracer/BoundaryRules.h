@@ -18,6 +18,12 @@
 
 namespace quorvel {
 
+// QualifyingNeighbours for a pixel on a border of the area.
+unsigned QualifyingNeighboursOnBorder(const TraceGrid& grid, Coord p);
+
+// Reports a diagonal step given to SideProbe and stops the program.
+[[noreturn]] void StopOnDiagonalStep(Coord step);
+
 // Which of p's neighbours qualify: bit k stands for neighbour k of the
 // clockwise order (bit 0 up, bit 7 up-left). One read of the neighbourhood
 // answers NextBoundaryPixel, CountSolidNeighbours and the step towards it.
@@ -35,28 +41,8 @@ inline unsigned QualifyingNeighbours(const TraceGrid& grid, Coord p) {
            unsigned{c[row + 1].Solid} << 3 | unsigned{c[row].Solid} << 4 | unsigned{c[row - 1].Solid} << 5 |
            unsigned{c[-1].Solid} << 6 | unsigned{c[-row - 1].Solid} << 7;
   }
-  const bool up = !grid.AtAreaEdge(p, kUp);
-  const bool right = !grid.AtAreaEdge(p, kRight);
-  const bool down = !grid.AtAreaEdge(p, kDown);
-  const bool left = !grid.AtAreaEdge(p, kLeft);
-  unsigned bits = 0;
-  if (up) {
-    if (c[-row].Solid) bits |= 1u << 0;
-    if (right && c[-row + 1].Solid) bits |= 1u << 1;
-    if (left && c[-row - 1].Solid) bits |= 1u << 7;
-  }
-  if (right && c[1].Solid) bits |= 1u << 2;
-  if (down) {
-    if (right && c[row + 1].Solid) bits |= 1u << 3;
-    if (c[row].Solid) bits |= 1u << 4;
-    if (left && c[row - 1].Solid) bits |= 1u << 5;
-  }
-  if (left && c[-1].Solid) bits |= 1u << 6;
-  return bits;
+  return QualifyingNeighboursOnBorder(grid, p);
 }
-
-// Reports a diagonal step given to SideProbe and stops the program.
-[[noreturn]] void StopOnDiagonalStep(Coord step);
 
 // The neighbours' offsets in the clockwise order.
 constexpr std::array<Coord, 8> kClockwiseFromUp{{

@@ -199,11 +199,6 @@ class OutlineWalk {
 
 void TraceEdges(TraceGrid& grid, OutlineState& state, TraceHost& host) { OutlineWalk(grid, state, host).Run(); }
 
-void AddTracePoint(Outline& tracePoints, Coord p, Colour lineColour, TraceHost& host) {
-  tracePoints.push_back(p);
-  if (tracePoints.size() > 1) host.DrawLine(tracePoints[tracePoints.size() - 2], p, lineColour);
-}
-
 void ClearTracePoints(Outline& tracePoints) { tracePoints.clear(); }
 
 }  // namespace quorvel

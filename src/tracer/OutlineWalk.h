@@ -47,7 +47,10 @@ inline const std::string kStatusDone = "Done.";
 void TraceEdges(TraceGrid& grid, OutlineState& state, TraceHost& host);
 
 // Appends p to the polygon and draws the line to it from the previous vertex.
-void AddTracePoint(Outline& tracePoints, Coord p, Colour lineColour, TraceHost& host);
+inline void AddTracePoint(Outline& tracePoints, Coord p, Colour lineColour, TraceHost& host) {
+  tracePoints.push_back(p);
+  if (tracePoints.size() > 1) host.DrawLine(tracePoints[tracePoints.size() - 2], p, lineColour);
+}
 
 void ClearTracePoints(Outline& tracePoints);
 
