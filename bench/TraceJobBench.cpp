@@ -3,8 +3,10 @@
 // visible mask from the image buffer and nothing else; "job" is what
 // "Start Tracing", "Add" on every outline and "Finish" do: the mask, the
 // rims, every outline traced (with its retries) and accepted, and the
-// region file written. At the end a table gives, per input, both times,
-// their ratio and what the walks did.
+// region file written; "exact" is the whole job of exact mode: the visible
+// mask, the rings, their simplification and the region file written. At the
+// end a table gives, per input, the times, the ratios to the floor and what
+// the walks did.
 //
 //   trace_job_bench [benchmark flags]
 //   trace_job_bench --write-inputs DIR    writes the inputs as BMP files
@@ -23,6 +25,7 @@
 #include "bench/TraceInputs.h"
 #include "grid/WorkingArea.h"
 #include "region/RegionFormat.h"
+#include "tracer/ExactTracer.h"
 #include "tracer/TraceCycle.h"
 
 namespace quorvel::bench {
@@ -76,6 +79,11 @@ void Floor(benchmark::State& state, const std::string& name) {
   }
 }
 
+void WriteRegionFile(const std::vector<Outline>& outlines) {
+  const std::string bytes = FormatRegionFile(outlines, "Normal");
+  std::ofstream(OutputPath(), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 void Job(benchmark::State& state, const std::string& name) {
   const TraceInput& input = Input(name);
   const SurfaceImage surface = input.Surface();
@@ -89,8 +97,7 @@ void Job(benchmark::State& state, const std::string& name) {
     cycle.ResetForLoad(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
     cycle.StartTracing(surface, host);
     while (!host.noMoreEdges) cycle.Add(host);
-    const std::string bytes = FormatRegionFile(cycle.AcceptedTraces(), "Normal");
-    std::ofstream(OutputPath(), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    WriteRegionFile(cycle.AcceptedTraces());
     stats = cycle.Stats();
     pumps = host.pumps;
     outlines = cycle.AcceptedTraces().size();
@@ -107,12 +114,27 @@ void Job(benchmark::State& state, const std::string& name) {
   state.counters["area_cells"] = static_cast<double>(input.width + 4) * (input.height + 4);
 }
 
+void ExactJob(benchmark::State& state, const std::string& name) {
+  const TraceInput& input = Input(name);
+  const SurfaceImage surface = input.Surface();
+  const WorkingArea area = AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight());
+  std::size_t outlines = 0;
+  for (auto _ : state) {
+    const std::vector<Outline> rings = TraceExactOutlines(ReadVisibleMask(surface, area, true, input.background));
+    WriteRegionFile(rings);
+    outlines = rings.size();
+  }
+  std::remove(OutputPath().c_str());
+  state.counters["outlines"] = static_cast<double>(outlines);
+}
+
 // Keeps every run for the table, and shows them as the console does.
 class TableReporter : public benchmark::ConsoleReporter {
  public:
   struct Row {
     double floorMs = 0;
     double jobMs = 0;
+    double exactMs = 0;
     benchmark::UserCounters counters;
   };
 
@@ -126,6 +148,8 @@ class TableReporter : public benchmark::ConsoleReporter {
       const double ms = run.GetAdjustedRealTime();  // the benchmarks report in milliseconds
       if (name.compare(0, slash, "floor") == 0) {
         row.floorMs = ms;
+      } else if (name.compare(0, slash, "exact") == 0) {
+        row.exactMs = ms;
       } else {
         row.jobMs = ms;
         row.counters = run.counters;
@@ -134,8 +158,8 @@ class TableReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintTable() const {
-    std::printf("\n%-18s %11s %9s %9s %6s %9s %9s %9s %13s %8s\n", "input", "area cells", "floor ms", "job ms",
-                "ratio", "outlines", "walks", "retries", "pixels walked", "pumps");
+    std::printf("\n%-18s %11s %9s %9s %6s %9s %6s %9s %9s %9s %13s %8s\n", "input", "area cells", "floor ms", "job ms",
+                "ratio", "exact ms", "ratio", "outlines", "walks", "retries", "pixels walked", "pumps");
     for (const std::string& name : TraceInputNames()) {
       const auto found = rows_.find(name);
       if (found == rows_.end() || found->second.floorMs == 0 || found->second.jobMs == 0) continue;
@@ -144,8 +168,9 @@ class TableReporter : public benchmark::ConsoleReporter {
         const auto c = row.counters.find(key);
         return c == row.counters.end() ? 0.0 : c->second.value;
       };
-      std::printf("%-18s %11.0f %9.2f %9.2f %5.2fx %9.0f %9.0f %9.0f %13.0f %8.0f\n", name.c_str(), counter("area_cells"), row.floorMs,
-                  row.jobMs, row.jobMs / row.floorMs, counter("outlines"), counter("walks"), counter("retries"),
+      std::printf("%-18s %11.0f %9.2f %9.2f %5.2fx %9.2f %5.2fx %9.0f %9.0f %9.0f %13.0f %8.0f\n", name.c_str(),
+                  counter("area_cells"), row.floorMs, row.jobMs, row.jobMs / row.floorMs, row.exactMs,
+                  row.exactMs / row.floorMs, counter("outlines"), counter("walks"), counter("retries"),
                   counter("pixels_walked"), counter("pumps"));
     }
   }
@@ -175,6 +200,7 @@ int main(int argc, char** argv) {
   for (const std::string& name : TraceInputNames()) {
     benchmark::RegisterBenchmark(("floor/" + name).c_str(), Floor, name)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("job/" + name).c_str(), Job, name)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("exact/" + name).c_str(), ExactJob, name)->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

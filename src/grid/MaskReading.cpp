@@ -35,12 +35,30 @@ struct ColourRule {
   }
 };
 
+// Where each flag sits in a cell's byte, found once from the compiler's layout.
+int FlagShift(PixelCell cell) { return __builtin_ctz(CellByte(cell)); }
+const int kSolidShift = FlagShift(PixelCell{true, false, false});
+const int kInteriorShift = FlagShift(PixelCell{false, true, false});
+const int kGrownShift = FlagShift(PixelCell{false, false, true});
+
 // Cells are written whole, with Interior and Grown clear as edge resolution
 // expects them; a whole byte is cheaper to write than one flag of it.
 PixelCell MaskCell(bool solid) { return PixelCell{solid, false, false}; }
 
 void SetSolidRun(PixelCell* cells, int from, int to, bool solid) {
   for (int x = from; x < to; ++x) cells[x] = MaskCell(solid);
+}
+
+// Cells [from, to) of a row from its pixels, as whole bytes, with the mode
+// tested once per row rather than per pixel.
+void ReadPixels(const uint32_t* pixels, int from, int to, const ColourRule& rule, PixelCell* cells) {
+  unsigned char* bytes = reinterpret_cast<unsigned char*>(cells);  // a cell is one byte: see PixelCell
+  const uint32_t chosen = static_cast<uint32_t>(rule.chosen);
+  if (rule.transparentMode) {
+    for (int x = from; x < to; ++x) bytes[x] = static_cast<unsigned char>(((pixels[x] & 0xFFFFFFu) != chosen) << kSolidShift);
+  } else {
+    for (int x = from; x < to; ++x) bytes[x] = static_cast<unsigned char>(((pixels[x] & 0xFFFFFFu) == chosen) << kSolidShift);
+  }
 }
 
 // Columns [left, right] of every row of the area, from the surface as
@@ -63,10 +81,7 @@ void ReadColumns(TraceGrid& grid, const SurfaceImage& surface, int left, int rig
     }
     SetSolidRun(cells, left, bitmapFrom, outsideIsSolid);
     if (y < surface.BitmapHeight()) {
-      const uint32_t* pixels = surface.BitmapRow(y);
-      for (int x = bitmapFrom; x < bitmapTo; ++x) {
-        cells[x] = MaskCell(rule.IsMaskPixel(static_cast<Colour>(pixels[x] & 0xFFFFFFu)));
-      }
+      ReadPixels(surface.BitmapRow(y), bitmapFrom, bitmapTo, rule, cells);
       SetSolidRun(cells, bitmapTo, surfaceTo, marginIsSolid);
     } else {
       SetSolidRun(cells, bitmapFrom, surfaceTo, marginIsSolid);
@@ -74,16 +89,6 @@ void ReadColumns(TraceGrid& grid, const SurfaceImage& surface, int left, int rig
     SetSolidRun(cells, surfaceTo, end, outsideIsSolid);
   }
 }
-
-// Where each flag sits in a cell's byte, found once from the compiler's layout.
-int FlagShift(PixelCell cell) {
-  uint8_t byte = 0;
-  std::memcpy(&byte, &cell, 1);
-  return __builtin_ctz(byte);
-}
-const int kSolidShift = FlagShift(PixelCell{true, false, false});
-const int kInteriorShift = FlagShift(PixelCell{false, true, false});
-const int kGrownShift = FlagShift(PixelCell{false, false, true});
 
 constexpr uint64_t kLowBitOfEachByte = 0x0101010101010101ull;
 

@@ -1,5 +1,7 @@
 #include "grid/TraceGrid.h"
 
+#include <cstring>
+
 namespace quorvel {
 
 void TraceGrid::ResetGrids(const WorkingArea& area) {
@@ -14,7 +16,13 @@ void TraceGrid::ResetGrids(const WorkingArea& area) {
 }
 
 void TraceGrid::SkipClearCells() {
+  // Eight cells at a time while none of them is Solid, then cell by cell.
+  static const uint64_t kSolidInEveryByte = CellByte(PixelCell{true, false, false}) * 0x0101010101010101ull;
   const std::size_t count = cells_.size();
+  for (uint64_t eight = 0; searchFrom_ + 8 <= count; searchFrom_ += 8) {
+    std::memcpy(&eight, cells_.data() + searchFrom_, 8);
+    if ((eight & kSolidInEveryByte) != 0) break;
+  }
   while (searchFrom_ < count && !cells_[searchFrom_].Solid) ++searchFrom_;
 }
 

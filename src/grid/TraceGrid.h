@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "grid/Coord.h"
@@ -31,6 +32,13 @@ struct PixelCell {
   bool Grown : 1;
 };
 static_assert(sizeof(PixelCell) == 1, "a cell packs its three flags into one byte");
+
+// A cell as its byte, for passes that read or write eight cells at once.
+inline uint8_t CellByte(PixelCell cell) {
+  uint8_t byte = 0;
+  std::memcpy(&byte, &cell, 1);
+  return byte;
+}
 
 class TraceGrid {
  public:
