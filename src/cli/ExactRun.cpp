@@ -1,5 +1,6 @@
 #include "cli/ExactRun.h"
 
+#include "cli/OutlineExtent.h"
 #include "tracer/ExactTracer.h"
 
 namespace quorvel {
@@ -11,6 +12,8 @@ std::vector<OfferedOutline> RunExactTrace(const SurfaceImage& surface, const std
   for (Outline& ring : TraceExactOutlines(ReadVisibleMask(surface, area, mode == ColourMode::Transparent, chosen))) {
     OfferedOutline outline;
     outline.number = static_cast<int>(offered.size()) + 1;
+    outline.vertices = ring.size();
+    outline.bounds = OutlineBounds(ring);
     outline.points = std::move(ring);
     outline.walks = 1;
     outline.added = decide(outline);

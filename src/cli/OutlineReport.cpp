@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "cli/OutlineExtent.h"
 
 namespace quorvel {
 
@@ -47,8 +46,8 @@ std::string ListingText(const std::vector<OfferedOutline>& outlines) {
   std::string text = "Outline  Vertices  Bounds (left,top - right,bottom)  Walks  Outside  Answer\n";
   for (const auto& outline : outlines) {
     char line[160];
-    std::snprintf(line, sizeof line, "%7d  %8zu  %-32s  %5d  %-7s  %s\n", outline.number, outline.points.size(),
-                  BoundsText(OutlineBounds(outline.points)).c_str(), outline.walks,
+    std::snprintf(line, sizeof line, "%7d  %8zu  %-32s  %5d  %-7s  %s\n", outline.number, outline.vertices,
+                  BoundsText(outline.bounds).c_str(), outline.walks,
                   outline.outsidePicture ? "yes" : "no", outline.added ? "add" : "skip");
     text += line;
   }
@@ -60,10 +59,10 @@ std::string ListingJson(const std::vector<OfferedOutline>& outlines) {
   std::string json = "{\n  \"outlines\": [";
   for (std::size_t i = 0; i < outlines.size(); ++i) {
     const OfferedOutline& outline = outlines[i];
-    const WorkingArea bounds = OutlineBounds(outline.points);
+    const WorkingArea& bounds = outline.bounds;
     json += i > 0 ? ",\n    " : "\n    ";
     json += "{\"number\": " + std::to_string(outline.number) +
-            ", \"vertices\": " + std::to_string(outline.points.size()) + ", \"bounds\": [" +
+            ", \"vertices\": " + std::to_string(outline.vertices) + ", \"bounds\": [" +
             std::to_string(bounds.AreaLeft) + "," + std::to_string(bounds.AreaTop) + "," +
             std::to_string(bounds.AreaRight) + "," + std::to_string(bounds.AreaBottom) +
             "], \"walks\": " + std::to_string(outline.walks) + ", \"outside\": " + JsonBool(outline.outsidePicture) +

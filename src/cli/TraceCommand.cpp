@@ -98,7 +98,8 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
   const auto offered =
       options.exact
           ? RunExactTrace(picture.Surface(), options.area, options.mask.mode, picture.ChosenColour(), decide)
-          : RunTraceCycle(cycle, picture.Surface(), options.area, host, progress, decide);
+          : RunTraceCycle(cycle, picture.Surface(), options.area, host, progress, decide,
+                          /*keepPoints=*/options.list && options.json);
   if (auto failure = CheckSkipNumbers(options.skip, offered.size())) return *failure;
 
   const std::vector<Outline>& accepted = options.exact ? AddedOutlines(offered) : cycle.AcceptedTraces();

@@ -17,7 +17,8 @@ double RowFraction(const Outline& outline, const WorkingArea& area) {
 
 std::vector<OfferedOutline> RunTraceCycle(TraceCycle& cycle, const SurfaceImage& surface,
                                           const std::optional<WorkingArea>& selection, CliTraceHost& host,
-                                          ProgressBar& progress, const OutlineDecision& decide) {
+                                          ProgressBar& progress, const OutlineDecision& decide,
+                                          bool keepPoints) {
   cycle.ResetForLoad(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
   if (selection) cycle.SelectArea(*selection);
   const WorkingArea area = cycle.Grid().Area();
@@ -27,11 +28,14 @@ std::vector<OfferedOutline> RunTraceCycle(TraceCycle& cycle, const SurfaceImage&
   while (!host.NoMoreEdges()) {
     OfferedOutline outline;
     outline.number = static_cast<int>(offered.size()) + 1;
-    outline.points = cycle.TracePoints();
+    const Outline& points = cycle.TracePoints();
+    if (keepPoints) outline.points = points;
+    outline.vertices = points.size();
+    outline.bounds = OutlineBounds(points);
     outline.walks = host.TakeWalkCount();
-    outline.outsidePicture = LiesOutsidePicture(outline.points, surface.BitmapWidth(), surface.BitmapHeight());
+    outline.outsidePicture = LiesOutsidePicture(points, surface.BitmapWidth(), surface.BitmapHeight());
     outline.added = decide(outline);
-    progress.Show("Tracing outline " + std::to_string(outline.number), RowFraction(outline.points, area));
+    progress.Show("Tracing outline " + std::to_string(outline.number), RowFraction(points, area));
     offered.push_back(std::move(outline));
     if (offered.back().added) {
       cycle.Add(host);
