@@ -67,13 +67,10 @@ std::optional<CliFailure> WriteRegion(const TraceOptions& options, bool merge, c
   return std::nullopt;
 }
 
-std::string Summary(const TraceOptions& options, const std::vector<OfferedOutline>& offered, std::size_t added,
-                    bool merged) {
-  std::size_t outside = 0;
-  for (const auto& outline : offered) outside += outline.outsidePicture && !outline.added;
-  std::string text = std::to_string(offered.size()) + " outlines found, " + std::to_string(added) + " added, " +
-                     std::to_string(offered.size() - added) + " skipped";
-  if (outside > 0) text += " (" + std::to_string(outside) + " outside the picture)";
+std::string Summary(const TraceOptions& options, const OfferedTally& tally, bool merged) {
+  std::string text = std::to_string(tally.found) + " outlines found, " + std::to_string(tally.added) + " added, " +
+                     std::to_string(tally.found - tally.added) + " skipped";
+  if (tally.skippedOutside > 0) text += " (" + std::to_string(tally.skippedOutside) + " outside the picture)";
   if (options.list) return text + ". Nothing was written.\n";
   const std::string target = options.WritesToStandardOutput() ? "standard output" : "\"" + options.output + "\"";
   return text + "; section [" + options.section + "] " + (merged ? "merged into " : "written to ") + target + ".\n";
@@ -92,20 +89,28 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
   ProgressBar progress(stderr, isatty(fileno(stderr)) != 0);
   CliTraceHost host(options.mask.mode, picture.ChosenColour(), progress);
   TraceCycle cycle;
-  const OutlineDecision decide = [&options](const OfferedOutline& outline) {
-    return ShouldAdd(options, outline);
+  OfferedTally tally;
+  const OutlineDecision decide = [&options, &tally](const OfferedOutline& outline) {
+    const bool add = ShouldAdd(options, outline);
+    tally.Count(outline, add);
+    return add;
   };
+  const OfferedRecords records = !options.list ? OfferedRecords::None
+                                 : options.json ? OfferedRecords::WithPoints
+                                                : OfferedRecords::WithoutPoints;
   const auto offered =
       options.exact
           ? RunExactTrace(picture.Surface(), options.area, options.mask.mode, picture.ChosenColour(), decide)
-          : RunTraceCycle(cycle, picture.Surface(), options.area, host, progress, decide,
-                          /*keepPoints=*/options.list && options.json);
-  if (auto failure = CheckSkipNumbers(options.skip, offered.size())) return *failure;
+          : RunTraceCycle(cycle, picture.Surface(), options.area, host, progress, decide, records);
+  if (auto failure = CheckSkipNumbers(options.skip, tally.found)) return *failure;
 
-  const std::vector<Outline>& accepted = options.exact ? AddedOutlines(offered) : cycle.AcceptedTraces();
+  // Both branches name an existing list, so the accepted polygons are not copied.
+  std::vector<Outline> exactAdded;
+  if (options.exact) exactAdded = AddedOutlines(offered);
+  const std::vector<Outline>& accepted = options.exact ? exactAdded : cycle.AcceptedTraces();
   if (options.list) {
     out << (options.json ? ListingJson(offered) : ListingText(offered));
-    err << Summary(options, offered, accepted.size(), false);
+    err << Summary(options, tally, false);
     return ExitCode::Done;
   }
 
@@ -113,7 +118,7 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
                      IsExistingFile(options.output);
   if (auto failure = WriteRegion(options, merge, accepted, out)) return *failure;
   if (options.json) out << PolygonsJson(options.section, accepted);
-  err << Summary(options, offered, accepted.size(), merge);
+  err << Summary(options, tally, merge);
   return ExitCode::Done;
 }
 

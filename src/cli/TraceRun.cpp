@@ -15,29 +15,37 @@ double RowFraction(const Outline& outline, const WorkingArea& area) {
 
 }  // namespace
 
+void OfferedTally::Count(const OfferedOutline& outline, bool isAdded) {
+  ++found;
+  added += isAdded;
+  skippedOutside += outline.outsidePicture && !isAdded;
+}
+
 std::vector<OfferedOutline> RunTraceCycle(TraceCycle& cycle, const SurfaceImage& surface,
                                           const std::optional<WorkingArea>& selection, CliTraceHost& host,
                                           ProgressBar& progress, const OutlineDecision& decide,
-                                          bool keepPoints) {
+                                          OfferedRecords records) {
   cycle.ResetForLoad(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
   if (selection) cycle.SelectArea(*selection);
   const WorkingArea area = cycle.Grid().Area();
 
   std::vector<OfferedOutline> offered;
+  int number = 0;
   cycle.StartTracing(surface, host);
   while (!host.NoMoreEdges()) {
     OfferedOutline outline;
-    outline.number = static_cast<int>(offered.size()) + 1;
+    outline.number = ++number;
     const Outline& points = cycle.TracePoints();
-    if (keepPoints) outline.points = points;
+    if (records == OfferedRecords::WithPoints) outline.points = points;
     outline.vertices = points.size();
     outline.bounds = OutlineBounds(points);
     outline.walks = host.TakeWalkCount();
     outline.outsidePicture = LiesOutsidePicture(points, surface.BitmapWidth(), surface.BitmapHeight());
     outline.added = decide(outline);
     progress.Show("Tracing outline " + std::to_string(outline.number), RowFraction(points, area));
-    offered.push_back(std::move(outline));
-    if (offered.back().added) {
+    const bool added = outline.added;
+    if (records != OfferedRecords::None) offered.push_back(std::move(outline));
+    if (added) {
       cycle.Add(host);
     } else {
       cycle.Skip(host);

@@ -29,16 +29,31 @@ struct OfferedOutline {
 // Answers "Add" (true) or "Skip" (false) for an outline as it is offered.
 using OutlineDecision = std::function<bool(const OfferedOutline&)>;
 
+// What a run keeps of the outlines it offers. A listing needs a record of
+// each (with its points only when they are listed); the rest of a run needs
+// none, and on a picture of many outlines the records would outweigh the
+// traced polygons.
+enum class OfferedRecords { None, WithoutPoints, WithPoints };
+
+// The counts that end a run: outlines offered, added, and skipped because
+// they lie outside the picture.
+struct OfferedTally {
+  std::size_t found = 0;
+  std::size_t added = 0;
+  std::size_t skippedOutside = 0;
+
+  // Counts `outline`, answered with `added`.
+  void Count(const OfferedOutline& outline, bool added);
+};
+
 // Loads `surface` into `cycle` (the area after loading, or `selection`
 // when given), starts tracing and answers every outline with `decide`.
-// Returns the outlines in the order offered; the added ones are then in
-// cycle.AcceptedTraces(). Without keepPoints the offered outlines keep no
-// copy of their points (a listing with points needs them; the rest of a
-// run does not, and on a picture of many outlines the copies would double
-// its memory).
+// Returns the outlines in the order offered, as far as `records` asks (none
+// at all for OfferedRecords::None); the added ones are then in
+// cycle.AcceptedTraces().
 std::vector<OfferedOutline> RunTraceCycle(TraceCycle& cycle, const SurfaceImage& surface,
                                           const std::optional<WorkingArea>& selection, CliTraceHost& host,
                                           ProgressBar& progress, const OutlineDecision& decide,
-                                          bool keepPoints = true);
+                                          OfferedRecords records = OfferedRecords::WithPoints);
 
 }  // namespace quorvel
