@@ -79,7 +79,7 @@ void Floor(benchmark::State& state, const std::string& name) {
   }
 }
 
-void WriteRegionFile(const std::vector<Outline>& outlines) {
+void WriteRegionFile(const PolygonList& outlines) {
   const std::string bytes = FormatRegionFile(outlines, "Normal");
   std::ofstream(OutputPath(), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
@@ -102,7 +102,7 @@ void Job(benchmark::State& state, const std::string& name) {
     pumps = host.pumps;
     outlines = cycle.AcceptedTraces().size();
     vertices = 0;
-    for (const Outline& outline : cycle.AcceptedTraces()) vertices += outline.size();
+    for (const PolygonView outline : cycle.AcceptedTraces()) vertices += outline.size();
   }
   std::remove(OutputPath().c_str());
   state.counters["outlines"] = static_cast<double>(outlines);

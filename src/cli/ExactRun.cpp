@@ -22,10 +22,10 @@ std::vector<OfferedOutline> RunExactTrace(const SurfaceImage& surface, const std
   return offered;
 }
 
-std::vector<Outline> AddedOutlines(const std::vector<OfferedOutline>& offered) {
-  std::vector<Outline> added;
+PolygonList AddedOutlines(const std::vector<OfferedOutline>& offered) {
+  PolygonList added;
   for (const OfferedOutline& outline : offered) {
-    if (outline.added) added.push_back(outline.points);
+    if (outline.added) added.Append(outline.points);
   }
   return added;
 }

@@ -9,6 +9,7 @@
 #include "cli/TraceRun.h"
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -19,6 +20,6 @@ std::vector<OfferedOutline> RunExactTrace(const SurfaceImage& surface, const std
                                           ColourMode mode, Colour chosen, const OutlineDecision& decide);
 
 // The points of the added outlines, in the order offered.
-std::vector<Outline> AddedOutlines(const std::vector<OfferedOutline>& offered);
+PolygonList AddedOutlines(const std::vector<OfferedOutline>& offered);
 
 }  // namespace quorvel

@@ -24,7 +24,7 @@ std::string JsonString(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string JsonPoints(const Outline& outline) {
+std::string JsonPoints(PolygonView outline) {
   std::string json = "[";
   for (std::size_t i = 0; i < outline.size(); ++i) {
     if (i > 0) json += ",";
@@ -71,7 +71,7 @@ std::string ListingJson(const std::vector<OfferedOutline>& outlines) {
   return json + (outlines.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
-std::string PolygonsJson(const std::string& section, const std::vector<Outline>& polygons) {
+std::string PolygonsJson(const std::string& section, const PolygonList& polygons) {
   std::string json = "{\n  \"section\": " + JsonString(section) + ",\n  \"polygons\": [";
   for (std::size_t i = 0; i < polygons.size(); ++i) {
     json += (i > 0 ? ",\n    " : "\n    ") + JsonPoints(polygons[i]);

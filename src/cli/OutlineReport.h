@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/TraceRun.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -19,6 +20,6 @@ std::string ListingText(const std::vector<OfferedOutline>& outlines);
 std::string ListingJson(const std::vector<OfferedOutline>& outlines);
 
 // {"section": name, "polygons": [[[x, y], ...], ...]}
-std::string PolygonsJson(const std::string& section, const std::vector<Outline>& polygons);
+std::string PolygonsJson(const std::string& section, const PolygonList& polygons);
 
 }  // namespace quorvel

@@ -48,7 +48,7 @@ bool ShouldAdd(const TraceOptions& options, const OfferedOutline& outline) {
   return options.keepOutside || !outline.outsidePicture;
 }
 
-std::optional<CliFailure> WriteRegion(const TraceOptions& options, bool merge, const std::vector<Outline>& accepted,
+std::optional<CliFailure> WriteRegion(const TraceOptions& options, bool merge, const PolygonList& accepted,
                                       std::ostream& out) {
   if (options.WritesToStandardOutput()) {
     const std::string bytes = FormatRegionFile(accepted, options.section);
@@ -105,9 +105,9 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
   if (auto failure = CheckSkipNumbers(options.skip, tally.found)) return *failure;
 
   // Both branches name an existing list, so the accepted polygons are not copied.
-  std::vector<Outline> exactAdded;
+  PolygonList exactAdded;
   if (options.exact) exactAdded = AddedOutlines(offered);
-  const std::vector<Outline>& accepted = options.exact ? exactAdded : cycle.AcceptedTraces();
+  const PolygonList& accepted = options.exact ? exactAdded : cycle.AcceptedTraces();
   if (options.list) {
     out << (options.json ? ListingJson(offered) : ListingText(offered));
     err << Summary(options, tally, false);

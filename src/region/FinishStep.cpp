@@ -35,7 +35,7 @@ QString SaveFailureText(const FileError& error) {
 
 }  // namespace
 
-void FinishStep::Run(const std::vector<Outline>& acceptedTraces) const {
+void FinishStep::Run(const PolygonList& acceptedTraces) const {
   SetUpSaveDialog(ComDlg);
   if (ComDlg.ShowSave() == CommonDialog::kCancelError) return;
   const QString path = ComDlg.FileName;

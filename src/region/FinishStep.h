@@ -4,11 +4,10 @@
 
 #include <QString>
 #include <cstdint>
-#include <vector>
 
 #include "toolkit/CommonDialog.h"
 #include "toolkit/DialogService.h"
-#include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -25,7 +24,7 @@ struct FinishStep {
   // appends to an existing file. Cancelling either dialog changes nothing.
   // TraceSaved becomes true once the file is written; a failure is shown to
   // the user and leaves both the file and TraceSaved as they were.
-  void Run(const std::vector<Outline>& acceptedTraces) const;
+  void Run(const PolygonList& acceptedTraces) const;
 };
 
 }  // namespace quorvel

@@ -20,7 +20,7 @@ std::string HeaderLines(std::string_view verb, std::string_view homePage) {
 }
 
 // "4,3": the vertex count of each outline.
-std::string CountValues(const std::vector<Outline>& outlines) {
+std::string CountValues(const PolygonList& outlines) {
   std::string values;
   for (std::size_t i = 0; i < outlines.size(); ++i) {
     if (i > 0) values += ',';
@@ -30,9 +30,9 @@ std::string CountValues(const std::vector<Outline>& outlines) {
 }
 
 // "10,5,20,5": X and Y of every vertex of every outline.
-std::string PointValues(const std::vector<Outline>& outlines) {
+std::string PointValues(const PolygonList& outlines) {
   std::string values;
-  for (const Outline& outline : outlines) {
+  for (const PolygonView outline : outlines) {
     for (const Coord& vertex : outline) {
       if (!values.empty()) values += ',';
       values.append(std::to_string(vertex.X)).append(",").append(std::to_string(vertex.Y));
@@ -43,7 +43,7 @@ std::string PointValues(const std::vector<Outline>& outlines) {
 
 // The whole-file writer: `header` (or the new-file header when it is
 // empty), an empty line and the complete section.
-std::string WholeFile(std::string header, const std::vector<Outline>& outlines, std::string_view section,
+std::string WholeFile(std::string header, const PolygonList& outlines, std::string_view section,
                       std::string_view homePage) {
   std::string file = header.empty() ? HeaderLines("generated", homePage) : header.append(kLineEnd);
   file.append(kLineEnd);
@@ -78,12 +78,12 @@ std::string AsciiLower(std::string_view text) {
   return lower;
 }
 
-std::string FormatRegionFile(const std::vector<Outline>& outlines, std::string_view section,
+std::string FormatRegionFile(const PolygonList& outlines, std::string_view section,
                              std::string_view homePage) {
   return WholeFile(std::string(), outlines, section, homePage);
 }
 
-std::string MergeRegionFile(std::string_view oldFile, const std::vector<Outline>& outlines,
+std::string MergeRegionFile(std::string_view oldFile, const PolygonList& outlines,
                             std::string_view section, std::string_view homePage) {
   const std::vector<std::string_view> lines = SplitLines(oldFile);
   const std::string sectionLine = AsciiLower("[" + std::string(section) + "]");

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -25,7 +25,7 @@ std::string_view DefaultHomePage();
 // The bytes of a new region file: the two "generated" comment lines, an
 // empty line, "[section]", then the NumPoints and PointList lines of
 // `outlines`, in list order.
-std::string FormatRegionFile(const std::vector<Outline>& outlines, std::string_view section,
+std::string FormatRegionFile(const PolygonList& outlines, std::string_view section,
                              std::string_view homePage = DefaultHomePage());
 
 // The bytes of `oldFile` with `outlines` merged into `section`, below two
@@ -39,7 +39,7 @@ std::string FormatRegionFile(const std::vector<Outline>& outlines, std::string_v
 // and a complete new section is added at the end after an empty line; an
 // empty old file is a file with no lines. Old lines may end in CR LF, a lone
 // CR or a lone LF; all of them end in CR LF afterwards.
-std::string MergeRegionFile(std::string_view oldFile, const std::vector<Outline>& outlines,
+std::string MergeRegionFile(std::string_view oldFile, const PolygonList& outlines,
                             std::string_view section, std::string_view homePage = DefaultHomePage());
 
 // The lines of `bytes` without their line ends. CR LF, a lone CR and a lone

@@ -6,7 +6,7 @@
 namespace quorvel {
 
 std::optional<FileError> SaveRegionFile(const std::string& path, RegionSaveMode mode,
-                                        const std::vector<Outline>& outlines, std::string_view section) {
+                                        const PolygonList& outlines, std::string_view section) {
   if (mode == RegionSaveMode::WholeFile) return WriteFileSafely(path, FormatRegionFile(outlines, section));
   if (mode == RegionSaveMode::NewFile) {
     return WriteFileSafely(path, FormatRegionFile(outlines, section), {ExpectedTarget::Kind::Absent, {}});

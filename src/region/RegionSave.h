@@ -4,10 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "region/FileError.h"
-#include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -24,6 +23,6 @@ enum class RegionSaveMode {
 // returned, the old file is left exactly as it was. Returns std::nullopt on
 // success.
 std::optional<FileError> SaveRegionFile(const std::string& path, RegionSaveMode mode,
-                                        const std::vector<Outline>& outlines, std::string_view section);
+                                        const PolygonList& outlines, std::string_view section);
 
 }  // namespace quorvel

@@ -5,7 +5,7 @@
 namespace quorvel {
 
 void TraceCycle::ResetForLoad(const WorkingArea& area) {
-  acceptedTraces_.clear();
+  acceptedTraces_.Clear();
   outline_.AttemptIndex = 0;
   ClearPossibles(outline_.Possibles);
   outline_.RetryPending = false;
@@ -28,7 +28,7 @@ void TraceCycle::StartTracing(const SurfaceImage& surface, TraceHost& host) {
 
 void TraceCycle::Add(TraceHost& host) {
   host.OnOutlineAccepted();
-  acceptedTraces_.push_back(outline_.TracePoints);
+  acceptedTraces_.Append(outline_.TracePoints);
   NextTrace(host);
 }
 

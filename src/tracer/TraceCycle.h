@@ -13,6 +13,7 @@
 #include "grid/TraceGrid.h"
 #include "tracer/Outline.h"
 #include "tracer/OutlineWalk.h"
+#include "tracer/PolygonList.h"
 #include "tracer/TraceHost.h"
 
 namespace quorvel {
@@ -37,7 +38,7 @@ class TraceCycle {
   TraceGrid& Grid() { return grid_; }
   const Outline& TracePoints() const { return outline_.TracePoints; }
   const std::vector<Junction>& Possibles() const { return outline_.Possibles.Entries(); }
-  const std::vector<Outline>& AcceptedTraces() const { return acceptedTraces_; }
+  const PolygonList& AcceptedTraces() const { return acceptedTraces_; }
   bool RetryPending() const { return outline_.RetryPending; }
   int16_t AttemptIndex() const { return outline_.AttemptIndex; }
   // Counted since the last load.
@@ -53,7 +54,7 @@ class TraceCycle {
 
   TraceGrid grid_;
   OutlineState outline_;
-  std::vector<Outline> acceptedTraces_;
+  PolygonList acceptedTraces_;
 };
 
 }  // namespace quorvel
