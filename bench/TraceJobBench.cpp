@@ -80,8 +80,11 @@ void Floor(benchmark::State& state, const std::string& name) {
 }
 
 void WriteRegionFile(const PolygonList& outlines) {
-  const std::string bytes = FormatRegionFile(outlines, "Normal");
-  std::ofstream(OutputPath(), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream file(OutputPath(), std::ios::binary);
+  const ByteSink toFile = [&file](std::string_view piece) {
+    file.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  };
+  StreamRegionFile(toFile, outlines, "Normal");
 }
 
 void Job(benchmark::State& state, const std::string& name) {

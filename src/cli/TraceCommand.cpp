@@ -51,8 +51,10 @@ bool ShouldAdd(const TraceOptions& options, const OfferedOutline& outline) {
 std::optional<CliFailure> WriteRegion(const TraceOptions& options, bool merge, const PolygonList& accepted,
                                       std::ostream& out) {
   if (options.WritesToStandardOutput()) {
-    const std::string bytes = FormatRegionFile(accepted, options.section);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const ByteSink toOut = [&out](std::string_view piece) {
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    };
+    StreamRegionFile(toOut, accepted, options.section);
     out.flush();
     if (!out) return CliFailure{ExitCode::OutputUnwritable, "Could not write the region file to standard output."};
     return std::nullopt;

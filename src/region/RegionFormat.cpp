@@ -1,5 +1,6 @@
 #include "region/RegionFormat.h"
 
+#include <charconv>
 #include <cstddef>
 
 #ifndef QUORVEL_HOME_PAGE
@@ -12,45 +13,83 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string HeaderLines(std::string_view verb, std::string_view homePage) {
-  std::string header = ";This file was ";
-  header.append(verb).append(" by Quorvel by Pellwick.").append(kLineEnd);
-  header.append(";For more information see ").append(homePage).append(kLineEnd);
-  return header;
+// Gathers small pieces of text into chunks for a sink; long pieces pass
+// straight through.
+class ChunkWriter {
+ public:
+  explicit ChunkWriter(const ByteSink& sink) : sink_(sink) { chunk_.reserve(kChunkSize); }
+
+  ChunkWriter& operator<<(std::string_view bytes) {
+    if (chunk_.size() + bytes.size() > kChunkSize) Flush();
+    if (bytes.size() >= kChunkSize) {
+      sink_(bytes);
+    } else {
+      chunk_.append(bytes);
+    }
+    return *this;
+  }
+  ChunkWriter& operator<<(std::size_t number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+  }
+  ChunkWriter& operator<<(int16_t number) {
+    char digits[8];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+  }
+
+  void Flush() {
+    if (chunk_.empty()) return;
+    sink_(chunk_);
+    chunk_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kChunkSize = 64 * 1024;
+  const ByteSink& sink_;
+  std::string chunk_;
+};
+
+void HeaderLines(ChunkWriter& out, std::string_view verb, std::string_view homePage) {
+  out << ";This file was " << verb << " by Quorvel by Pellwick." << kLineEnd;
+  out << ";For more information see " << homePage << kLineEnd;
 }
 
 // "4,3": the vertex count of each outline.
-std::string CountValues(const PolygonList& outlines) {
-  std::string values;
+void CountValues(ChunkWriter& out, const PolygonList& outlines) {
   for (std::size_t i = 0; i < outlines.size(); ++i) {
-    if (i > 0) values += ',';
-    values += std::to_string(outlines[i].size());
+    if (i > 0) out << ",";
+    out << outlines[i].size();
   }
-  return values;
 }
 
 // "10,5,20,5": X and Y of every vertex of every outline.
-std::string PointValues(const PolygonList& outlines) {
-  std::string values;
+void PointValues(ChunkWriter& out, const PolygonList& outlines) {
+  bool first = true;
   for (const PolygonView outline : outlines) {
     for (const Coord& vertex : outline) {
-      if (!values.empty()) values += ',';
-      values.append(std::to_string(vertex.X)).append(",").append(std::to_string(vertex.Y));
+      if (!first) out << ",";
+      out << vertex.X << "," << vertex.Y;
+      first = false;
     }
   }
-  return values;
 }
 
-// The whole-file writer: `header` (or the new-file header when it is
-// empty), an empty line and the complete section.
-std::string WholeFile(std::string header, const PolygonList& outlines, std::string_view section,
-                      std::string_view homePage) {
-  std::string file = header.empty() ? HeaderLines("generated", homePage) : header.append(kLineEnd);
-  file.append(kLineEnd);
-  file.append("[").append(section).append("]").append(kLineEnd);
-  file.append("NumPoints=").append(CountValues(outlines)).append(kLineEnd);
-  file.append("PointList=").append(PointValues(outlines)).append(kLineEnd);
-  return file;
+// An empty line and the complete section, after lines that have all ended.
+void NewSection(ChunkWriter& out, const PolygonList& outlines, std::string_view section) {
+  out << kLineEnd << "[" << section << "]" << kLineEnd;
+  out << "NumPoints=";
+  CountValues(out, outlines);
+  out << kLineEnd << "PointList=";
+  PointValues(out, outlines);
+  out << kLineEnd;
+}
+
+std::string Collected(const std::function<void(const ByteSink&)>& produce) {
+  std::string bytes;
+  produce([&bytes](std::string_view piece) { bytes.append(piece); });
+  return bytes;
 }
 
 }  // namespace
@@ -80,21 +119,37 @@ std::string AsciiLower(std::string_view text) {
 
 std::string FormatRegionFile(const PolygonList& outlines, std::string_view section,
                              std::string_view homePage) {
-  return WholeFile(std::string(), outlines, section, homePage);
+  return Collected([&](const ByteSink& sink) { StreamRegionFile(sink, outlines, section, homePage); });
+}
+
+void StreamRegionFile(const ByteSink& sink, const PolygonList& outlines, std::string_view section,
+                      std::string_view homePage) {
+  ChunkWriter out(sink);
+  HeaderLines(out, "generated", homePage);
+  NewSection(out, outlines, section);
+  out.Flush();
 }
 
 std::string MergeRegionFile(std::string_view oldFile, const PolygonList& outlines,
                             std::string_view section, std::string_view homePage) {
+  return Collected(
+      [&](const ByteSink& sink) { StreamMergedRegionFile(sink, oldFile, outlines, section, homePage); });
+}
+
+void StreamMergedRegionFile(const ByteSink& sink, std::string_view oldFile, const PolygonList& outlines,
+                            std::string_view section, std::string_view homePage) {
   const std::vector<std::string_view> lines = SplitLines(oldFile);
   const std::string sectionLine = AsciiLower("[" + std::string(section) + "]");
+  ChunkWriter out(sink);
 
-  // The header buffer collects the new beginning of the file, one old line
-  // after another, up to and including the first matching section line.
-  std::string buffer = HeaderLines("modified", homePage);
+  // The new beginning of the file, then one old line after another up to
+  // and including the first matching section line; each old line ends
+  // where the next piece begins.
+  HeaderLines(out, "modified", homePage);
   std::size_t next = 0;
   bool found = false;
   while (next < lines.size() && !found) {
-    buffer.append(kLineEnd).append(lines[next]);
+    out << kLineEnd << lines[next];
     found = AsciiLower(lines[next]) == sectionLine;
     ++next;
   }
@@ -102,14 +157,20 @@ std::string MergeRegionFile(std::string_view oldFile, const PolygonList& outline
   // Without a section and its two lines to extend, the old lines stay as
   // they are and the new section follows them.
   if (!found || lines.size() - next < 2) {
-    for (; next < lines.size(); ++next) buffer.append(kLineEnd).append(lines[next]);
-    return WholeFile(std::move(buffer), outlines, section, homePage);
+    for (; next < lines.size(); ++next) out << kLineEnd << lines[next];
+    out << kLineEnd;
+    NewSection(out, outlines, section);
+    out.Flush();
+    return;
   }
 
-  buffer.append(kLineEnd).append(lines[next++]).append(",").append(CountValues(outlines));
-  buffer.append(kLineEnd).append(lines[next++]).append(",").append(PointValues(outlines));
-  for (; next < lines.size(); ++next) buffer.append(kLineEnd).append(lines[next]);
-  return buffer.append(kLineEnd);
+  out << kLineEnd << lines[next++] << ",";
+  CountValues(out, outlines);
+  out << kLineEnd << lines[next++] << ",";
+  PointValues(out, outlines);
+  for (; next < lines.size(); ++next) out << kLineEnd << lines[next];
+  out << kLineEnd;
+  out.Flush();
 }
 
 }  // namespace quorvel

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "region/ByteSink.h"
 #include "tracer/PolygonList.h"
 
 namespace quorvel {
@@ -27,6 +28,10 @@ std::string_view DefaultHomePage();
 // `outlines`, in list order.
 std::string FormatRegionFile(const PolygonList& outlines, std::string_view section,
                              std::string_view homePage = DefaultHomePage());
+// The same bytes, handed to `sink` in pieces of about 64 KiB as they are
+// produced, so that a large file is never held whole.
+void StreamRegionFile(const ByteSink& sink, const PolygonList& outlines, std::string_view section,
+                      std::string_view homePage = DefaultHomePage());
 
 // The bytes of `oldFile` with `outlines` merged into `section`, below two
 // "modified" comment lines and an empty line.
@@ -40,6 +45,9 @@ std::string FormatRegionFile(const PolygonList& outlines, std::string_view secti
 // empty old file is a file with no lines. Old lines may end in CR LF, a lone
 // CR or a lone LF; all of them end in CR LF afterwards.
 std::string MergeRegionFile(std::string_view oldFile, const PolygonList& outlines,
+                            std::string_view section, std::string_view homePage = DefaultHomePage());
+// The same bytes, handed to `sink` as StreamRegionFile does.
+void StreamMergedRegionFile(const ByteSink& sink, std::string_view oldFile, const PolygonList& outlines,
                             std::string_view section, std::string_view homePage = DefaultHomePage());
 
 // The lines of `bytes` without their line ends. CR LF, a lone CR and a lone

@@ -144,6 +144,11 @@ std::variant<std::string, FileError> ReadFileBytes(const std::string& path) {
 
 std::optional<FileError> WriteFileSafely(const std::string& path, std::string_view bytes,
                                          const ExpectedTarget& expected) {
+  return WriteFileSafely(path, [bytes](const ByteSink& sink) { sink(bytes); }, expected);
+}
+
+std::optional<FileError> WriteFileSafely(const std::string& path, const ContentProducer& produce,
+                                         const ExpectedTarget& expected) {
   using Kind = ExpectedTarget::Kind;
   const std::string target = ReplacedFile(path);
   struct stat old {};
@@ -159,7 +164,11 @@ std::optional<FileError> WriteFileSafely(const std::string& path, std::string_vi
   if (temporary.fd() < 0) return Failure(path, "write", errno);
   // The umask may have taken bits away that the old file had.
   if (replacing && ::fchmod(temporary.fd(), old.st_mode & 07777) != 0) return Failure(path, "write", errno);
-  if (!WriteAll(temporary.fd(), bytes)) return Failure(path, "write", errno);
+  int writeError = 0;
+  produce([&temporary, &writeError](std::string_view piece) {
+    if (writeError == 0 && !WriteAll(temporary.fd(), piece)) writeError = errno;
+  });
+  if (writeError != 0) return Failure(path, "write", writeError);
   if (!temporary.Finish()) return Failure(path, "write", errno);
 
   if (expected.kind == Kind::Unchanged) {

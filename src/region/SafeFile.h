@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "region/ByteSink.h"
 #include "region/FileError.h"
 
 namespace quorvel {
@@ -44,6 +45,15 @@ struct ExpectedTarget {
 // that appeared meanwhile, and an Unchanged one is read again just before
 // the rename. Returns std::nullopt on success.
 std::optional<FileError> WriteFileSafely(const std::string& path, std::string_view bytes,
+                                         const ExpectedTarget& expected = {});
+
+// Hands the new content's bytes, in order, to the sink it is given.
+using ContentProducer = std::function<void(const ByteSink&)>;
+
+// As above, with the bytes that `produce` hands over written as they come,
+// so that the content is never held whole. Should writing fail part way,
+// the remaining pieces are dropped and the failure returned.
+std::optional<FileError> WriteFileSafely(const std::string& path, const ContentProducer& produce,
                                          const ExpectedTarget& expected = {});
 
 }  // namespace quorvel
