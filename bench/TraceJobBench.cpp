@@ -26,6 +26,7 @@
 #include "grid/WorkingArea.h"
 #include "region/RegionFormat.h"
 #include "tracer/ExactTracer.h"
+#include "tracer/HeadlessTraceHost.h"
 #include "tracer/TraceCycle.h"
 
 namespace quorvel::bench {
@@ -42,28 +43,15 @@ const TraceInput& Input(const std::string& name) {
 }
 
 // The window's part, done as cheaply as possible, with the event pumps
-// counted and the time spent in status texts and pumps summed up.
-class BenchHost : public TraceHost {
+// counted.
+class BenchHost : public HeadlessTraceHost {
  public:
-  explicit BenchHost(Colour chosen) : chosen_(chosen) {}
+  explicit BenchHost(Colour chosen) : HeadlessTraceHost(true, chosen) {}
 
-  bool IsTransparentMode() const override { return true; }
-  Colour ChosenColour() const override { return chosen_; }
   void SetStatus(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
   void PumpEvents() override { ++pumps; }
-  Colour CurrentLineColour() const override { return 0; }
-  void DrawLine(Coord, Coord, Colour) override {}
-  void ClearDrawing() override {}
-  void OnTracingStarting() override {}
-  void OnGridReady() override {}
-  void OnOutlineAccepted() override {}
-  void OnNoMoreEdges() override { noMoreEdges = true; }
 
   int64_t pumps = 0;
-  bool noMoreEdges = false;
-
- private:
-  Colour chosen_;
 };
 
 std::string OutputPath() { return "/tmp/quorvel-trace-job-bench-region.txt"; }
@@ -99,7 +87,7 @@ void Job(benchmark::State& state, const std::string& name) {
     BenchHost host(input.background);
     cycle.ResetForLoad(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
     cycle.StartTracing(surface, host);
-    while (!host.noMoreEdges) cycle.Add(host);
+    while (!host.NoMoreEdges()) cycle.Add(host);
     WriteRegionFile(cycle.AcceptedTraces());
     stats = cycle.Stats();
     pumps = host.pumps;
