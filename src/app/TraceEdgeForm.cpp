@@ -14,6 +14,7 @@
 #include "app/FormTexts.h"
 #include "app/WindowSizing.h"
 #include "region/FinishStep.h"
+#include "toolkit/BoldCaption.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/ColourSwatch.h"
 #include "toolkit/ContextHelp.h"
@@ -54,14 +55,11 @@ const QColor kInitialLineColour(0, 255, 0);
 constexpr uint32_t kOpenFlags = OpenFileFlags::kHideReadOnly | OpenFileFlags::kFileMustExist |
                                 OpenFileFlags::kNoReadOnlyReturn | OpenFileFlags::kLongNames;
 
-// Help context numbers, read by the help module from this property.
-constexpr const char* kHelpContextProperty = "helpContextId";
-
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, const QRect& twips, TwipsPerPixel scale, int helpContext = 0) {
   widget->setObjectName(QString::fromLatin1(name));
   widget->setGeometry(scale.ToPixels(twips));
-  if (helpContext != 0) widget->setProperty(kHelpContextProperty, helpContext);
+  if (helpContext != 0) widget->setProperty(kHelpContextIdProperty, helpContext);
   return widget;
 }
 
@@ -77,7 +75,7 @@ TraceEdgeForm::TraceEdgeForm(DialogService& dialogs, QWidget* parent)
   setObjectName(QStringLiteral("TraceEdgeForm"));
   setWindowTitle(FormTexts::kWindowCaption);
   setWindowIcon(AppIcon());
-  setProperty(kHelpContextProperty, 10);
+  setProperty(kHelpContextIdProperty, 10);
   comDlg_.Color = kInitialLineColour;
   QFont designFont = font();
   designFont.setPointSize(kFontPointSize);
@@ -203,12 +201,6 @@ void TraceEdgeForm::SetDefaultButton(QPushButton* button) {
   defaultButton_ = button;
 }
 
-void TraceEdgeForm::SetAreaBold(bool bold) {
-  QFont font = setArea_->font();
-  font.setBold(bold);
-  setArea_->setFont(font);
-}
-
 void TraceEdgeForm::Startup(const QString& argumentText) {
   InitHelp();
   TraceSaved = true;
@@ -259,7 +251,7 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   SizeToPicture();
   ShowMoment(Moment::Loaded);
   pBox_->ClearDrawing();
-  SetAreaBold(false);
+  SetCaptionBold(*setArea_, false);
   pBox_->SetPointer(PictureSurface::Pointer::UpArrow);
   return true;
 }
