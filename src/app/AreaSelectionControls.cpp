@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "toolkit/BoldCaption.h"
 #include "toolkit/ColourSwatch.h"
 #include "toolkit/PictureSurface.h"
 
@@ -30,11 +31,7 @@ bool AreaSelectionControls::IsSetAreaEnabled() const { return setArea_.isEnabled
 
 bool AreaSelectionControls::IsSetAreaBold() const { return setArea_.font().bold(); }
 
-void AreaSelectionControls::SetSetAreaBold(bool bold) {
-  QFont font = setArea_.font();
-  font.setBold(bold);
-  setArea_.setFont(font);
-}
+void AreaSelectionControls::SetSetAreaBold(bool bold) { SetCaptionBold(setArea_, bold); }
 
 void AreaSelectionControls::SetSurfacePointer(SurfacePointer pointer) {
   surface_.SetPointer(pointer == SurfacePointer::CrossHair ? PictureSurface::Pointer::Cross

@@ -93,7 +93,6 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   void SetDefaultButton(QPushButton* button);
   void CentreOnScreen();
   void SizeToPicture();
-  void SetAreaBold(bool bold);
   void SubmitClick(QPushButton& button, void (TraceEdgeForm::*handler)());
   void FinishClick();
   void InitHelp();
