@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace quorvel {
 
@@ -13,7 +14,7 @@ namespace {
 // An empty text means the value was accepted; anything else says why not.
 using ValueHandler = std::function<std::string(const std::string&)>;
 
-struct OptionSpec {
+struct OptionEntry {
   std::string longName;  // without the leading "--"
   char shortName;        // 0: none
   bool takesValue;
@@ -51,15 +52,26 @@ std::optional<int16_t> ParseInt16(const std::string& text) {
   return static_cast<int16_t>(*value);
 }
 
-std::string ParseColourMode(const std::string& text, ColourMode& mode) {
-  if (text == "transparent") {
-    mode = ColourMode::Transparent;
-  } else if (text == "solid") {
-    mode = ColourMode::Solid;
+// An option whose value is one of two keywords, each naming a choice.
+template <typename Choice>
+std::string ParseKeyword(const std::string& option, const std::string& text, std::pair<const char*, Choice> first,
+                         std::pair<const char*, Choice> second, Choice& choice) {
+  if (text == first.first) {
+    choice = first.second;
+  } else if (text == second.first) {
+    choice = second.second;
   } else {
-    return "--mode takes transparent or solid, not \"" + text + "\".";
+    return option + " takes " + first.first + " or " + second.first + ", not \"" + text + "\".";
   }
   return {};
+}
+
+std::string ParseColourMode(const std::string& text, ColourMode& mode) {
+  return ParseKeyword("--mode", text, {"transparent", ColourMode::Transparent}, {"solid", ColourMode::Solid}, mode);
+}
+
+std::string ParseFill(const std::string& text, FillRule& fill) {
+  return ParseKeyword("--fill", text, {"alternate", FillRule::Alternate}, {"winding", FillRule::Winding}, fill);
 }
 
 std::string ParseColourChoice(const std::string& text, ColourChoice& choice) {
@@ -108,17 +120,6 @@ std::string ParseSkipList(const std::string& text, std::set<int>& skip) {
   return {};
 }
 
-std::string ParseFill(const std::string& text, FillRule& fill) {
-  if (text == "alternate") {
-    fill = FillRule::Alternate;
-  } else if (text == "winding") {
-    fill = FillRule::Winding;
-  } else {
-    return "--fill takes alternate or winding, not \"" + text + "\".";
-  }
-  return {};
-}
-
 ValueHandler Store(std::string& target) {
   return [&target](const std::string& value) {
     target = value;
@@ -133,7 +134,7 @@ ValueHandler Flag(bool& target) {
   };
 }
 
-std::vector<OptionSpec> MaskOptionSpecs(std::string& section, MaskOptions& mask) {
+std::vector<OptionEntry> MaskOptionEntries(std::string& section, MaskOptions& mask) {
   return {
       {"section", 0, true,
        [&section](const std::string& v) {
@@ -147,9 +148,9 @@ std::vector<OptionSpec> MaskOptionSpecs(std::string& section, MaskOptions& mask)
   };
 }
 
-// Walks the arguments once, handing options to their specs and the rest to
+// Walks the arguments once, handing each option to its entry and the rest to
 // `positionals`. Returns the first failure, or nothing.
-std::optional<CliFailure> ScanArguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs,
+std::optional<CliFailure> ScanArguments(const std::vector<std::string>& args, const std::vector<OptionEntry>& entries,
                                         std::vector<std::string>& positionals) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -165,14 +166,14 @@ std::optional<CliFailure> ScanArguments(const std::vector<std::string>& args, co
     const bool isLong = arg.compare(0, 2, "--") == 0;
     const auto equals = arg.find('=');
     const std::string name = isLong ? arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2) : arg;
-    const OptionSpec* spec = nullptr;
-    for (const auto& candidate : specs) {
-      if (isLong ? candidate.longName == name : (arg.size() == 2 && candidate.shortName == arg[1])) spec = &candidate;
+    const OptionEntry* entry = nullptr;
+    for (const auto& candidate : entries) {
+      if (isLong ? candidate.longName == name : (arg.size() == 2 && candidate.shortName == arg[1])) entry = &candidate;
     }
-    if (!spec) return UsageFailure("Unknown option \"" + arg + "\". See quorvel-cli --help.");
+    if (!entry) return UsageFailure("Unknown option \"" + arg + "\". See quorvel-cli --help.");
 
     std::string value;
-    if (spec->takesValue) {
+    if (entry->takesValue) {
       if (isLong && equals != std::string::npos) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < args.size()) {
@@ -183,7 +184,7 @@ std::optional<CliFailure> ScanArguments(const std::vector<std::string>& args, co
     } else if (isLong && equals != std::string::npos) {
       return UsageFailure("Option \"--" + name + "\" takes no value.");
     }
-    const std::string why = spec->handle(value);
+    const std::string why = entry->handle(value);
     if (!why.empty()) return UsageFailure(why);
   }
   return std::nullopt;
@@ -193,8 +194,8 @@ ParsedCommand ParseTrace(const std::vector<std::string>& args) {
   TraceOptions options;
   bool append = false;
   bool replace = false;
-  std::vector<OptionSpec> specs = MaskOptionSpecs(options.section, options.mask);
-  specs.insert(specs.end(), {
+  std::vector<OptionEntry> entries = MaskOptionEntries(options.section, options.mask);
+  entries.insert(entries.end(), {
       {"output", 'o', true, Store(options.output)},
       {"append", 0, false, Flag(append)},
       {"replace", 0, false, Flag(replace)},
@@ -206,7 +207,7 @@ ParsedCommand ParseTrace(const std::vector<std::string>& args) {
       {"json", 0, false, Flag(options.json)},
   });
   std::vector<std::string> positionals;
-  if (auto failure = ScanArguments(args, specs, positionals)) return *failure;
+  if (auto failure = ScanArguments(args, entries, positionals)) return *failure;
 
   if (positionals.size() != 1) return UsageFailure("trace takes one picture file: quorvel-cli trace IMAGE [options].");
   if (append && replace) return UsageFailure("--append and --replace exclude each other.");
@@ -221,9 +222,8 @@ ParsedCommand ParseTrace(const std::vector<std::string>& args) {
 
 ParsedCommand ParseCheck(const std::vector<std::string>& args) {
   CheckOptions options;
-  std::string diff;
-  std::vector<OptionSpec> specs = MaskOptionSpecs(options.section, options.mask);
-  specs.insert(specs.end(), {
+  std::vector<OptionEntry> entries = MaskOptionEntries(options.section, options.mask);
+  entries.insert(entries.end(), {
       {"fill", 0, true, [&options](const std::string& v) { return ParseFill(v, options.fill); }},
       {"diff", 0, true, [&options](const std::string& v) {
          if (v.empty()) return std::string("--diff needs a file name.");
@@ -232,7 +232,7 @@ ParsedCommand ParseCheck(const std::vector<std::string>& args) {
        }},
   });
   std::vector<std::string> positionals;
-  if (auto failure = ScanArguments(args, specs, positionals)) return *failure;
+  if (auto failure = ScanArguments(args, entries, positionals)) return *failure;
 
   if (positionals.size() != 2) {
     return UsageFailure("check takes a region file and a picture file: quorvel-cli check REGIONFILE IMAGE [options].");
