@@ -29,8 +29,6 @@ class AreaSelectionControls : public QObject, private AreaSelectionHost {
   AreaSelectionControls(QPushButton& setArea, PictureSurface& surface, ColourSwatch& swatch, QLabel& status,
                         SelectAreaFn selectArea, QObject* parent = nullptr);
 
-  const AreaSelection& Selection() const { return selection_; }
-
  private:
   bool IsSetAreaEnabled() const override;
   bool IsSetAreaBold() const override;

@@ -63,7 +63,6 @@ class PictureSurface : public QFrame {
 
   // While on, every mouse event goes to the surface, also outside it.
   void SetCapture(bool on);
-  bool HasCapture() const { return captured_; }
 
   // The red selection outline, in surface pixel units; it has no fill.
   void SetPreview(float left, float top, float width, float height);
