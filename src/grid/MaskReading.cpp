@@ -45,19 +45,19 @@ const int kGrownShift = FlagShift(PixelCell{false, false, true});
 // expects them; a whole byte is cheaper to write than one flag of it.
 PixelCell MaskCell(bool solid) { return PixelCell{solid, false, false}; }
 
-void SetSolidRun(PixelCell* cells, int from, int to, bool solid) {
-  for (int x = from; x < to; ++x) cells[x] = MaskCell(solid);
+void SetSolidRun(PixelCell* cells, int count, bool solid) {
+  for (int i = 0; i < count; ++i) cells[i] = MaskCell(solid);
 }
 
-// Cells [from, to) of a row from its pixels, as whole bytes, with the mode
-// tested once per row rather than per pixel.
-void ReadPixels(const uint32_t* pixels, int from, int to, const ColourRule& rule, PixelCell* cells) {
+// `count` cells from as many pixels, as whole bytes, with the mode tested
+// once per row rather than per pixel.
+void ReadPixels(const uint32_t* pixels, int count, const ColourRule& rule, PixelCell* cells) {
   unsigned char* bytes = reinterpret_cast<unsigned char*>(cells);  // a cell is one byte: see PixelCell
   const uint32_t chosen = static_cast<uint32_t>(rule.chosen);
   if (rule.transparentMode) {
-    for (int x = from; x < to; ++x) bytes[x] = static_cast<unsigned char>(((pixels[x] & 0xFFFFFFu) != chosen) << kSolidShift);
+    for (int i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(((pixels[i] & 0xFFFFFFu) != chosen) << kSolidShift);
   } else {
-    for (int x = from; x < to; ++x) bytes[x] = static_cast<unsigned char>(((pixels[x] & 0xFFFFFFu) == chosen) << kSolidShift);
+    for (int i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(((pixels[i] & 0xFFFFFFu) == chosen) << kSolidShift);
   }
 }
 
@@ -74,19 +74,20 @@ void ReadColumns(TraceGrid& grid, const SurfaceImage& surface, int left, int rig
   const int bitmapTo = std::clamp(surface.BitmapWidth(), left, end);
   const int surfaceTo = std::clamp(surface.SurfaceWidth(), left, end);
   for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
-    PixelCell* cells = grid.Row(y) - area.AreaLeft;  // indexed by absolute X
+    PixelCell* row = grid.Row(y);
+    const auto cellAt = [&](int x) { return row + (x - area.AreaLeft); };
     if (y < 0 || y >= surface.SurfaceHeight()) {
-      SetSolidRun(cells, left, end, outsideIsSolid);
+      SetSolidRun(cellAt(left), end - left, outsideIsSolid);
       continue;
     }
-    SetSolidRun(cells, left, bitmapFrom, outsideIsSolid);
+    SetSolidRun(cellAt(left), bitmapFrom - left, outsideIsSolid);
     if (y < surface.BitmapHeight()) {
-      ReadPixels(surface.BitmapRow(y), bitmapFrom, bitmapTo, rule, cells);
-      SetSolidRun(cells, bitmapTo, surfaceTo, marginIsSolid);
+      ReadPixels(surface.BitmapRow(y) + bitmapFrom, bitmapTo - bitmapFrom, rule, cellAt(bitmapFrom));
+      SetSolidRun(cellAt(bitmapTo), surfaceTo - bitmapTo, marginIsSolid);
     } else {
-      SetSolidRun(cells, bitmapFrom, surfaceTo, marginIsSolid);
+      SetSolidRun(cellAt(bitmapFrom), surfaceTo - bitmapFrom, marginIsSolid);
     }
-    SetSolidRun(cells, surfaceTo, end, outsideIsSolid);
+    SetSolidRun(cellAt(surfaceTo), end - surfaceTo, outsideIsSolid);
   }
 }
 
