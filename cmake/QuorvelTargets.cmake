@@ -9,7 +9,8 @@ endfunction()
 
 # quorvel_add_test(NAME name SOURCES ... LIBS ... [GUI])
 # One GoogleTest executable per source folder; GUI tests run on the
-# offscreen platform, and are left out of a build without the window.
+# offscreen platform, and are left out of a build without the window. Table
+# rows carry names, so CTest lists those rather than a dump of each row.
 function(quorvel_add_test)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
   if(T_GUI AND NOT QUORVEL_BUILD_WINDOW)
@@ -23,10 +24,10 @@ function(quorvel_add_test)
     QUORVEL_SAMPLES="${PROJECT_SOURCE_DIR}/samples")
   if(T_GUI)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} quorvel_qt_test_main GTest::gtest GTest::gmock)
-    gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
-    gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
   endif()
 endfunction()
