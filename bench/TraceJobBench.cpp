@@ -99,6 +99,7 @@ void Job(benchmark::State& state, const std::string& name) {
   state.counters["walks"] = static_cast<double>(stats.Walks);
   state.counters["retries"] = static_cast<double>(stats.Retries);
   state.counters["pixels_walked"] = static_cast<double>(stats.PixelsWalked);
+  state.counters["pixels_taken_over"] = static_cast<double>(stats.PixelsTakenOver);
   state.counters["vertices"] = static_cast<double>(vertices);
   state.counters["pumps"] = static_cast<double>(pumps);
   state.counters["area_cells"] = static_cast<double>(input.width + 4) * (input.height + 4);
@@ -148,8 +149,9 @@ class TableReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintTable() const {
-    std::printf("\n%-18s %11s %9s %9s %6s %9s %6s %9s %9s %9s %13s %8s\n", "input", "area cells", "floor ms", "job ms",
-                "ratio", "exact ms", "ratio", "outlines", "walks", "retries", "pixels walked", "pumps");
+    std::printf("\n%-18s %11s %9s %9s %6s %9s %6s %9s %9s %9s %13s %10s %8s\n", "input", "area cells", "floor ms",
+                "job ms", "ratio", "exact ms", "ratio", "outlines", "walks", "retries", "pixels walked", "taken over",
+                "pumps");
     for (const std::string& name : TraceInputNames()) {
       const auto found = rows_.find(name);
       if (found == rows_.end() || found->second.floorMs == 0 || found->second.jobMs == 0) continue;
@@ -158,10 +160,10 @@ class TableReporter : public benchmark::ConsoleReporter {
         const auto c = row.counters.find(key);
         return c == row.counters.end() ? 0.0 : c->second.value;
       };
-      std::printf("%-18s %11.0f %9.2f %9.2f %5.2fx %9.2f %5.2fx %9.0f %9.0f %9.0f %13.0f %8.0f\n", name.c_str(),
-                  counter("area_cells"), row.floorMs, row.jobMs, row.jobMs / row.floorMs, row.exactMs,
+      std::printf("%-18s %11.0f %9.2f %9.2f %5.2fx %9.2f %5.2fx %9.0f %9.0f %9.0f %13.0f %10.0f %8.0f\n",
+                  name.c_str(), counter("area_cells"), row.floorMs, row.jobMs, row.jobMs / row.floorMs, row.exactMs,
                   row.exactMs / row.floorMs, counter("outlines"), counter("walks"), counter("retries"),
-                  counter("pixels_walked"), counter("pumps"));
+                  counter("pixels_walked"), counter("pixels_taken_over"), counter("pumps"));
     }
   }
 

@@ -13,6 +13,7 @@ void TraceGrid::ResetGrids(const WorkingArea& area) {
   std::vector<uint32_t>().swap(changed_);
   searchFrom_ = 0;
   savedSearchFrom_ = 0;
+  ++historyNumber_;
 }
 
 void TraceGrid::SkipClearCells() {
@@ -39,12 +40,24 @@ void TraceGrid::BackupSolids() {
   SkipClearCells();
   changed_.clear();
   savedSearchFrom_ = searchFrom_;
+  ++historyNumber_;
 }
 
 void TraceGrid::RestoreSolids() {
   for (auto i = changed_.rbegin(); i != changed_.rend(); ++i) cells_[*i].Solid = !cells_[*i].Solid;
   changed_.clear();
   searchFrom_ = savedSearchFrom_;
+  ++historyNumber_;
+}
+
+void TraceGrid::RestoreSolidsTo(std::size_t count) {
+  while (changed_.size() > count) {
+    const std::size_t i = changed_.back();
+    changed_.pop_back();
+    cells_[i].Solid = !cells_[i].Solid;
+    if (cells_[i].Solid) RewindSearchTo(i);
+  }
+  ++historyNumber_;
 }
 
 void TraceGrid::ClearCellFlags() {

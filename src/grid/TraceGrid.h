@@ -102,6 +102,16 @@ class TraceGrid {
   void BackupSolids();
   void RestoreSolids();
 
+  // How many Solid flags SetSolid flipped since the copy was saved, and a
+  // number that changes whenever changes are taken back or the saved copy
+  // is replaced: while both stay the same, the grid is where a caller left
+  // it (as far as SetSolid goes).
+  std::size_t ChangeCount() const { return changed_.size(); }
+  uint64_t HistoryNumber() const { return historyNumber_; }
+  // Takes back the changes after the first `count`, newest first: the grid
+  // is as it was when ChangeCount() was `count`. Needs count <= ChangeCount().
+  void RestoreSolidsTo(std::size_t count);
+
   // Interior and Grown become False on every cell; Solid is not touched.
   void ClearCellFlags();
 
@@ -126,6 +136,7 @@ class TraceGrid {
   // as it stood then.
   std::vector<uint32_t> changed_;
   std::size_t savedSearchFrom_ = 0;
+  uint64_t historyNumber_ = 0;
 };
 
 }  // namespace quorvel

@@ -1,8 +1,10 @@
 #include "tracer/OutlineWalk.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 #include "tracer/BoundaryRules.h"
 
@@ -21,23 +23,28 @@ bool Adjacent(Coord a, Coord b) { return std::abs(a.X - b.X) <= 1 && std::abs(a.
 
 const std::string kStatusTracing = "Tracing Edges...";
 
-void AppendNumber(std::string& text, long value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  text.append(digits, end);
-}
+constexpr std::size_t kLongDigits = 20;  // a long in decimal, with its sign
 
-// The status line of a walk. A retry's line is written into the buffer the
-// last one left, so that the walks of a long series allocate nothing.
+// Writes value's digits at `out`, which has room for kLongDigits; returns
+// their end.
+char* AppendNumber(char* out, long value) { return std::to_chars(out, out + kLongDigits, value).ptr; }
+
+// The status line of a walk. A retry's line is put together on the stack
+// and copied once into the buffer the last one left, so that the walks of
+// a long series allocate nothing.
 const std::string& WalkStatus(OutlineState& state) {
   if (!state.RetryPending) return kStatusTracing;
-  std::string& text = state.RetryStatus;
-  text.assign("Tracing Edges (Attempt ");
-  AppendNumber(text, state.AttemptIndex + 2);
-  text.append(" of ");
-  AppendNumber(text, static_cast<long>(state.Possibles.size()));
-  text.append(" possibles)...");
-  return text;
+  static constexpr std::string_view kOpening = "Tracing Edges (Attempt ";
+  static constexpr std::string_view kOf = " of ";
+  static constexpr std::string_view kClosing = " possibles)...";
+  char line[kOpening.size() + kOf.size() + kClosing.size() + 2 * kLongDigits];
+  char* end = std::copy(kOpening.begin(), kOpening.end(), line);
+  end = AppendNumber(end, state.AttemptIndex + 2);
+  end = std::copy(kOf.begin(), kOf.end(), end);
+  end = AppendNumber(end, static_cast<long>(state.Possibles.size()));
+  end = std::copy(kClosing.begin(), kClosing.end(), end);
+  state.RetryStatus.assign(line, static_cast<std::size_t>(end - line));
+  return state.RetryStatus;
 }
 
 // One walk, with its working values: the current pixel P, the first vertex
@@ -49,14 +56,46 @@ class OutlineWalk {
 
   void Run() {
     ClearTracePoints(state_.TracePoints);
+    WalkRecord& record = state_.LastWalk;
+    record.Vertices.clear();
+    record.FromSavedCopy = grid_.ChangeCount() == 0;
     if (!FindFirstVertex()) {
       TakeNoMoreEdgesExit();
       return;
     }
     f_ = p_;
+    Begin(0);
+    FollowRim();
+  }
+
+  // Takes the last walk over up to its vertex `resumeAt` and walks on from
+  // there. The record must be one RetraceEdges may resume.
+  void Resume(std::size_t resumeAt) {
+    std::vector<VertexCheckpoint>& vertices = state_.LastWalk.Vertices;
+    const VertexCheckpoint& from = vertices[resumeAt];
+    grid_.RestoreSolidsTo(from.GridChanges);
+    state_.Stats.PixelsTakenOver += from.PixelsBefore;
+    f_ = vertices.front().Position;
+    p_ = from.Position;
+    Begin(from.PixelsBefore);
+    ClearTracePoints(state_.TracePoints);
+    for (std::size_t i = 0; i < resumeAt; ++i) AddTracePoint(state_.TracePoints, vertices[i].Position, lineColour_, host_);
+    vertices.resize(resumeAt);
+    FollowRim();
+  }
+
+ private:
+  // The walk is under way at F: counted, shown and a chance for events.
+  void Begin(int64_t pixelsAlready) {
     ++state_.Stats.Walks;
+    state_.Stats.PixelsWalked += pixelsAlready;
+    walkStartPixels_ = state_.Stats.PixelsWalked - pixelsAlready;
     host_.SetStatus(WalkStatus(state_));
     host_.PumpEvents();
+  }
+
+  // From the vertex at P to the end of the rim.
+  void FollowRim() {
     for (;;) {
       const unsigned ways = VisitVertex();
       s_ = StepDirection(p_, FirstNeighbour(p_, ways));
@@ -66,9 +105,12 @@ class OutlineWalk {
       p_ = e_;
     }
     CloseOutline();
+    WalkRecord& record = state_.LastWalk;
+    record.GridHistory = grid_.HistoryNumber();
+    record.GridChanges = grid_.ChangeCount();
+    record.Junctions = state_.Possibles.size();
   }
 
- private:
   // The first Solid pixel that has a Solid neighbour, cleared; lone pixels
   // before it are cleared and dropped. False when none is left.
   bool FindFirstVertex() {
@@ -87,11 +129,19 @@ class OutlineWalk {
   unsigned VisitVertex() {
     AddTracePoint(state_.TracePoints, p_, lineColour_, host_);
     unsigned ways = QualifyingNeighbours(grid_, p_);
-    if (IsPossible(state_.Possibles, p_, false)) {
+    const Junction* junction = state_.Possibles.Find(p_);
+    const bool diverted = junction != nullptr && junction->Divert;
+    VertexCheckpoint& checkpoint = state_.LastWalk.Vertices.emplace_back();
+    checkpoint.Position = p_;
+    checkpoint.Diverted = diverted;
+    checkpoint.GridChanges = grid_.ChangeCount();
+    checkpoint.PixelsBefore = state_.Stats.PixelsWalked - walkStartPixels_;
+    if (diverted) {
       grid_.SetSolid(FirstNeighbour(p_, ways), false);
       ways &= ways - 1;  // that neighbour was the first one, and only it changed
     }
-    if (NeighbourCount(ways) > 1) RecordJunction(state_.Possibles, p_);
+    // A junction found here is recorded already.
+    if (junction == nullptr && NeighbourCount(ways) > 1) RecordJunction(state_.Possibles, p_);
     return ways;
   }
 
@@ -193,11 +243,40 @@ class OutlineWalk {
   const Colour lineColour_;
   Coord p_, f_, s_, e_, d_;
   int n_ = 0;  // int: a run can be longer than a 16-bit count
+  int64_t walkStartPixels_ = 0;  // Stats.PixelsWalked before this walk's first pixel
 };
+
+// The last walk can be taken over when it began on the grid's saved copy
+// and nothing but Divert flags changed since it ended.
+bool CanResume(const WalkRecord& last, const TraceGrid& grid, const JunctionList& possibles) {
+  return !last.Vertices.empty() && last.FromSavedCopy && last.GridHistory == grid.HistoryNumber() &&
+         last.GridChanges == grid.ChangeCount() && last.Junctions == possibles.size();
+}
+
+// The first vertex of the last walk where the junction there now diverts
+// otherwise; up to it a new walk decides every step as the last one did.
+// With no such vertex, the walk is the same throughout: its last vertex.
+std::size_t FirstChangedVertex(const WalkRecord& last, const JunctionList& possibles) {
+  const std::size_t count = last.Vertices.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const VertexCheckpoint& vertex = last.Vertices[i];
+    if (IsPossible(possibles, vertex.Position, false) != vertex.Diverted) return i;
+  }
+  return count - 1;
+}
 
 }  // namespace
 
 void TraceEdges(TraceGrid& grid, OutlineState& state, TraceHost& host) { OutlineWalk(grid, state, host).Run(); }
+
+void RetraceEdges(TraceGrid& grid, OutlineState& state, TraceHost& host) {
+  if (CanResume(state.LastWalk, grid, state.Possibles)) {
+    OutlineWalk(grid, state, host).Resume(FirstChangedVertex(state.LastWalk, state.Possibles));
+    return;
+  }
+  grid.RestoreSolids();
+  TraceEdges(grid, state, host);
+}
 
 void ClearTracePoints(Outline& tracePoints) { tracePoints.clear(); }
 

@@ -4,8 +4,10 @@
 // course. A straight run of pixels is one segment, and so is a staircase of
 // equal runs joined diagonally.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "grid/TraceGrid.h"
 #include "tracer/Junctions.h"
@@ -20,6 +22,25 @@ struct WalkStats {
   int64_t Walks = 0;         // walks that found an outline: first walks and retries
   int64_t Retries = 0;       // of those, retries (counted by the trace cycle)
   int64_t PixelsWalked = 0;  // pixels cleared by runs and stairs, again on every walk
+  int64_t PixelsTakenOver = 0;  // of those, pixels a retry took over from the walk before
+};
+
+// Where a walk stood at one of its vertices.
+struct VertexCheckpoint {
+  Coord Position;
+  bool Diverted = false;        // a diverting junction sent the walk on from here
+  std::size_t GridChanges = 0;  // the grid's ChangeCount() on arrival
+  int64_t PixelsBefore = 0;     // pixels the walk had cleared on arrival
+};
+
+// The last walk of an outline, kept so that a retry can take over the part
+// it would walk the same way.
+struct WalkRecord {
+  std::vector<VertexCheckpoint> Vertices;  // every vertex visited, the dropped last one too
+  bool FromSavedCopy = false;              // the walk began on the grid's saved copy, unchanged
+  uint64_t GridHistory = 0;                // the grid's HistoryNumber() at its end
+  std::size_t GridChanges = 0;             // the grid's ChangeCount() at its end
+  std::size_t Junctions = 0;               // the size of Possibles at its end
 };
 
 // What the walks of one outline share with the trace cycle.
@@ -30,6 +51,7 @@ struct OutlineState {
   int16_t AttemptIndex = 0;   // retries already made for this outline
   WalkStats Stats;
   std::string RetryStatus;    // the buffer of the last retry's status line
+  WalkRecord LastWalk;
 };
 
 inline const std::string kStatusDone = "Done.";
@@ -45,6 +67,17 @@ inline const std::string kStatusDone = "Done.";
 // walk ended next to its first vertex. With no Solid pixel left it reports
 // "No more edges to trace." and leaves TracePoints empty.
 void TraceEdges(TraceGrid& grid, OutlineState& state, TraceHost& host);
+
+// Walks the outline again from the grid's saved copy: the same as
+// RestoreSolids followed by TraceEdges, in every result and host call.
+// Possibles must hold what the walks of this outline recorded. When the
+// last walk began on that saved copy and since then only the junctions'
+// Divert flags have changed, the walk repeats it exactly up to
+// the first vertex where the junction found there now diverts otherwise
+// (it meets no new junction on the way); those vertices are taken over
+// (their lines drawn again in order, the grid set back only to where it
+// stood there) and the walk goes on from that vertex.
+void RetraceEdges(TraceGrid& grid, OutlineState& state, TraceHost& host);
 
 // Appends p to the polygon and draws the line to it from the previous vertex.
 inline void AddTracePoint(Outline& tracePoints, Coord p, Colour lineColour, TraceHost& host) {

@@ -46,12 +46,11 @@ void TraceCycle::NextTrace(TraceHost& host) {
 
 void TraceCycle::RetryTrace(TraceHost& host) {
   host.ClearDrawing();
-  grid_.RestoreSolids();
   // AttemptIndex never passes the number of junctions while a retry is
   // owed, and that number stays below 32 767, so the difference fits.
   RotatePossibles(outline_.Possibles,
                   static_cast<int16_t>(static_cast<long>(outline_.Possibles.size()) - outline_.AttemptIndex));
-  TraceEdges(grid_, outline_, host);
+  RetraceEdges(grid_, outline_, host);
   ++outline_.AttemptIndex;
   ++outline_.Stats.Retries;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "support/AsciiGrid.h"
 #include "support/RandomMasks.h"
 #include "support/RecordingTraceHost.h"
+#include "tracer/Junctions.h"
+#include "tracer/OutlineWalk.h"
 #include "tracer/TraceCycle.h"
 #include "tracer/reference/ReferenceTracer.h"
 
@@ -326,6 +329,150 @@ TEST(TraceGridEquivalenceTest, SaveRestoreAndSearchMatchThePlainGrid) {
     }
   }
 }
+
+// Taking changes back to an earlier point, on random sequences of clearing
+// and setting back cells: the grid and the first-solid search are as they
+// were at that point, and the point can be gone back to again.
+TEST(TraceGridEquivalenceTest, RestoringToAnEarlierChangeMatchesTheGridThen) {
+  std::mt19937 random(13);
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const WorkingArea area{1, 2, static_cast<int16_t>(1 + Uniform(random, 0, 12)),
+                           static_cast<int16_t>(2 + Uniform(random, 0, 9))};
+    TraceGrid fast;
+    PlainGrid plain;
+    fast.ResetGrids(area);
+    plain.ResetGrids(area);
+    const auto anyCell = [&] {
+      return MakeCoord(Uniform(random, area.AreaLeft, area.AreaRight), Uniform(random, area.AreaTop, area.AreaBottom));
+    };
+    for (int k = 0; k < 40; ++k) {
+      const Coord p = anyCell();
+      fast.SetSolid(p, true);
+      plain.SetSolid(p, true);
+    }
+    fast.BackupSolids();
+    std::size_t mark = 0;
+    PlainGrid atMark = plain;
+    for (int step = 0; step < 200; ++step) {
+      const int op = Uniform(random, 0, 9);
+      if (op == 0) {
+        mark = fast.ChangeCount();
+        atMark = plain;
+      } else if (op == 1) {
+        const uint64_t history = fast.HistoryNumber();
+        fast.RestoreSolidsTo(mark);
+        plain = atMark;
+        ASSERT_EQ(fast.ChangeCount(), mark);
+        ASSERT_NE(fast.HistoryNumber(), history);
+      } else {
+        const Coord p = anyCell();
+        const bool value = Uniform(random, 0, 3) == 0;
+        fast.SetSolid(p, value);
+        plain.SetSolid(p, value);
+      }
+      ASSERT_EQ(fast.FindFirstSolid(), plain.FindFirstSolid()) << "after step " << step << " (op " << op << ")";
+      ASSERT_EQ(test::SolidsToAscii(fast), SolidsOf(plain)) << "after step " << step;
+    }
+  }
+}
+
+// A retry takes over the part of the last walk it would repeat; whatever
+// happened to the grid or the junctions since, it must give what restoring
+// the saved grid and walking again from the start gives.
+struct RetraceCase {
+  const char* name;
+  std::function<void(TraceGrid&, OutlineState&)> disturb;  // done before each retry
+};
+
+void PrintTo(const RetraceCase& c, std::ostream* out) { *out << c.name; }
+
+class RetraceTest : public testing::TestWithParam<RetraceCase> {};
+
+void ExpectSameWalk(const TraceGrid& grid, const OutlineState& state, const RecordingTraceHost& host,
+                    const TraceGrid& expectedGrid, const OutlineState& expected, const RecordingTraceHost& expectedHost) {
+  ASSERT_EQ(host.events, expectedHost.events);
+  ASSERT_EQ(host.statuses, expectedHost.statuses);
+  ASSERT_EQ(host.lines, expectedHost.lines);
+  ASSERT_EQ(state.TracePoints, expected.TracePoints);
+  ASSERT_EQ(state.Possibles, expected.Possibles);
+  ASSERT_EQ(state.RetryPending, expected.RetryPending);
+  ASSERT_EQ(state.Stats.PixelsWalked, expected.Stats.PixelsWalked);
+  ASSERT_EQ(test::SolidsToAscii(grid), test::SolidsToAscii(expectedGrid));
+}
+
+TEST_P(RetraceTest, SameAsWalkingAgainFromTheSavedGrid) {
+  std::mt19937 random(17);
+  int64_t retries = 0;
+  for (int picture = 0; picture < 30; ++picture) {
+    SCOPED_TRACE("picture " + std::to_string(picture));
+    const WorkingArea area{0, 0, static_cast<int16_t>(Uniform(random, 6, 30)),
+                           static_cast<int16_t>(Uniform(random, 6, 24))};
+    TraceGrid grid;
+    grid.ResetGrids(area);
+    const double density = Uniform(random, 30, 70) / 100.0;
+    for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
+      for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
+        grid.SetSolid(MakeCoord(x, y), std::bernoulli_distribution(density)(random));
+      }
+    }
+    OutlineState state;
+    RecordingTraceHost host;
+    do {
+      state.AttemptIndex = 0;
+      state.RetryPending = false;
+      ClearPossibles(state.Possibles);
+      grid.BackupSolids();
+      TraceEdges(grid, state, host);
+      while (state.RetryPending) {
+        RotatePossibles(state.Possibles,
+                        static_cast<int16_t>(static_cast<long>(state.Possibles.size()) - state.AttemptIndex));
+        GetParam().disturb(grid, state);
+        TraceGrid expectedGrid = grid;
+        OutlineState expected = state;
+        RecordingTraceHost retraceHost;
+        RecordingTraceHost expectedHost;
+        RetraceEdges(grid, state, retraceHost);
+        expectedGrid.RestoreSolids();
+        TraceEdges(expectedGrid, expected, expectedHost);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameWalk(grid, state, retraceHost, expectedGrid, expected, expectedHost));
+        ++state.AttemptIndex;
+        ++retries;
+      }
+    } while (!state.TracePoints.empty());
+  }
+  EXPECT_GT(retries, 100);
+}
+
+Coord LastCell(const TraceGrid& grid) { return Coord{grid.Area().AreaRight, grid.Area().AreaBottom}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Retries, RetraceTest,
+    testing::Values(RetraceCase{"Undisturbed", [](TraceGrid&, OutlineState&) {}},
+                    RetraceCase{"CellChangedSince",
+                                [](TraceGrid& grid, OutlineState&) {
+                                  grid.SetSolid(LastCell(grid), !grid.GetSolid(LastCell(grid)));
+                                }},
+                    RetraceCase{"GridSavedAgain",
+                                [](TraceGrid& grid, OutlineState&) {
+                                  grid.RestoreSolids();
+                                  grid.SetSolid(LastCell(grid), !grid.GetSolid(LastCell(grid)));
+                                  grid.BackupSolids();
+                                }},
+                    // The same number of changes, made by another walk.
+                    RetraceCase{"WalkedAgainElsewhere",
+                                [](TraceGrid& grid, OutlineState& state) {
+                                  OutlineState other = state;
+                                  RotatePossibles(other.Possibles, 1);
+                                  RecordingTraceHost ignored;
+                                  grid.RestoreSolids();
+                                  TraceEdges(grid, other, ignored);
+                                }},
+                    RetraceCase{"JunctionAddedSince",
+                                [](TraceGrid& grid, OutlineState& state) {
+                                  RecordJunction(state.Possibles, LastCell(grid));
+                                }}),
+    [](const testing::TestParamInfo<RetraceCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quorvel
