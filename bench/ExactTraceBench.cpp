@@ -60,7 +60,7 @@ void BM_ExactOutlines(benchmark::State& state) {
   std::size_t vertices = 0;
   for (auto _ : state) {
     vertices = 0;
-    for (const Outline& ring : TraceExactOutlines(mask)) vertices += ring.size();
+    for (const PolygonView ring : TraceExactOutlines(mask)) vertices += ring.size();
   }
   std::size_t corners = 0;
   for (const PixelEdgeRing& ring : TraceBoundaryRings(mask)) corners += ring.corners.size();

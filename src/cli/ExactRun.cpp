@@ -9,12 +9,14 @@ std::vector<OfferedOutline> RunExactTrace(const SurfaceImage& surface, const std
                                           ColourMode mode, Colour chosen, const OutlineDecision& decide) {
   const WorkingArea area = selection.value_or(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
   std::vector<OfferedOutline> offered;
-  for (Outline& ring : TraceExactOutlines(ReadVisibleMask(surface, area, mode == ColourMode::Transparent, chosen))) {
+  const PolygonList rings =
+      TraceExactOutlines(ReadVisibleMask(surface, area, mode == ColourMode::Transparent, chosen));
+  for (const PolygonView ring : rings) {
     OfferedOutline outline;
     outline.number = static_cast<int>(offered.size()) + 1;
-    outline.vertices = ring.size();
-    outline.bounds = OutlineBounds(ring);
-    outline.points = std::move(ring);
+    outline.points.assign(ring.begin(), ring.end());
+    outline.vertices = outline.points.size();
+    outline.bounds = OutlineBounds(outline.points);
     outline.walks = 1;
     outline.added = decide(outline);
     offered.push_back(std::move(outline));

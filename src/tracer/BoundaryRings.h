@@ -11,10 +11,13 @@
 //   saddle         a lattice point whose visible pixels meet only there, one
 //                  diagonal pair visible and the other hidden.
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "region/Rasterise.h"
 #include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -43,5 +46,19 @@ struct PixelEdgeRing {
 // (pixel (left, top) has corners (left, top) to (left + 1, top + 1)).
 // Cost: linear in the number of pixels.
 std::vector<PixelEdgeRing> TraceBoundaryRings(const RegionMask& visible);
+
+// A ring borrowed from the tracer's buffers: valid only during the visit
+// that receives it.
+struct PixelEdgeRingView {
+  PolygonView corners;
+  const uint8_t* saddles;  // saddles[i] != 0: corners[i] is a saddle
+};
+
+using PixelEdgeRingVisitor = std::function<void(const PixelEdgeRingView&)>;
+
+// The rings of TraceBoundaryRings, the same and in the same order, each
+// handed to `visit` as soon as it is walked and then forgotten: a mask of
+// many small rings costs no allocation per ring.
+void VisitBoundaryRings(const RegionMask& visible, const PixelEdgeRingVisitor& visit);
 
 }  // namespace quorvel

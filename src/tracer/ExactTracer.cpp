@@ -28,9 +28,11 @@ RegionMask ReadVisibleMask(const SurfaceImage& surface, const WorkingArea& area,
   return mask;
 }
 
-std::vector<Outline> TraceExactOutlines(const RegionMask& visible) {
-  std::vector<Outline> outlines;
-  for (const PixelEdgeRing& ring : TraceBoundaryRings(visible)) outlines.push_back(SimplifyRing(ring));
+PolygonList TraceExactOutlines(const RegionMask& visible) {
+  PolygonList outlines;
+  RingSimplifier simplifier;
+  VisitBoundaryRings(visible,
+                     [&](const PixelEdgeRingView& ring) { outlines.Append(simplifier.Simplify(ring)); });
   return outlines;
 }
 

@@ -2,12 +2,10 @@
 // Exact mode: polygons that give back the visible pixels exactly, read
 // straight from the picture instead of walking the rims one by one.
 
-#include <vector>
-
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
 #include "region/Rasterise.h"
-#include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -25,6 +23,6 @@ RegionMask ReadVisibleMask(const SurfaceImage& surface, const WorkingArea& area,
 // segments wherever that leaves the region unchanged (see SimplifyRing).
 // RasterisePolygons gives back `visible` exactly from the result, under
 // either fill rule. Cost: linear in the number of pixels.
-std::vector<Outline> TraceExactOutlines(const RegionMask& visible);
+PolygonList TraceExactOutlines(const RegionMask& visible);
 
 }  // namespace quorvel

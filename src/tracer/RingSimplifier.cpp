@@ -78,7 +78,7 @@ class SlopeRange {
 // segment must pass the saddle on the inside of the turn, or through it.
 class SegmentScan {
  public:
-  SegmentScan(const PixelEdgeRing& ring, std::size_t start) : ring_(ring), start_(start), end_(start) {}
+  SegmentScan(const PixelEdgeRingView& ring, std::size_t start) : ring_(ring), start_(start), end_(start) {}
 
   // The index of the run's last corner, counted on from `start` (the ring's
   // size stands for its first corner again).
@@ -89,7 +89,7 @@ class SegmentScan {
   bool Extend() {
     const Coord from = At(end_);
     const Coord to = At(end_ + 1);
-    if (end_ != start_ && ring_.saddles[end_ % ring_.corners.size()]) KeepSaddleInside(At(end_ - 1), from, to);
+    if (end_ != start_ && ring_.saddles[Wrap(end_)] != 0) KeepSaddleInside(At(end_ - 1), from, to);
     ++end_;
     if (from.Y == to.Y) return !slopes_.Empty() && feasible_;
     const int heading = to.Y > from.Y ? 1 : -1;
@@ -113,7 +113,10 @@ class SegmentScan {
   }
 
  private:
-  Coord At(std::size_t i) const { return ring_.corners[i % ring_.corners.size()]; }
+  // Runs start inside the ring and end at the latest back at its first
+  // corner, so an index is never more than one round on.
+  std::size_t Wrap(std::size_t i) const { return i < ring_.corners.size() ? i : i - ring_.corners.size(); }
+  Coord At(std::size_t i) const { return ring_.corners[Wrap(i)]; }
 
   // Rows d = nearRow .. farRow away from the start, met at offset `offset`.
   void AddRows(int64_t offset, int64_t nearRow, int64_t farRow) {
@@ -148,7 +151,7 @@ class SegmentScan {
 
   static int Sign(int v) { return (v > 0) - (v < 0); }
 
-  const PixelEdgeRing& ring_;
+  const PixelEdgeRingView& ring_;
   std::size_t start_;
   std::size_t end_;
   int heading_ = 0;  // +1 the run goes down, -1 up, 0 no vertical edge yet
@@ -156,7 +159,7 @@ class SegmentScan {
   SlopeRange slopes_;
 };
 
-bool SegmentFits(const PixelEdgeRing& ring, std::size_t from, std::size_t to) {
+bool SegmentFits(const PixelEdgeRingView& ring, std::size_t from, std::size_t to) {
   SegmentScan scan(ring, from);
   while (scan.End() < to) {
     if (!scan.Extend()) return false;
@@ -165,8 +168,8 @@ bool SegmentFits(const PixelEdgeRing& ring, std::size_t from, std::size_t to) {
 }
 
 // Kept corners as indices into the ring, the first one 0.
-std::vector<std::size_t> GreedySegments(const PixelEdgeRing& ring) {
-  std::vector<std::size_t> kept;
+void GreedySegments(const PixelEdgeRingView& ring, std::vector<std::size_t>& kept) {
+  kept.clear();
   std::size_t i = 0;
   const std::size_t n = ring.corners.size();
   while (i < n) {
@@ -178,7 +181,6 @@ std::vector<std::size_t> GreedySegments(const PixelEdgeRing& ring) {
     }
     i = best;
   }
-  return kept;
 }
 
 // Whether b lies on the line from a to c, between them.
@@ -190,8 +192,9 @@ bool Straight(Coord a, Coord b, Coord c) {
 
 // Joins segments that the look-ahead bound split on one straight line: the
 // joined segment meets the same rows at the same crossings.
-void JoinStraightRuns(const Outline& ring, std::vector<std::size_t>& kept) {
-  std::vector<std::size_t> joined;
+// `joined` is working space.
+void JoinStraightRuns(PolygonView ring, std::vector<std::size_t>& kept, std::vector<std::size_t>& joined) {
+  joined.clear();
   for (std::size_t i = 0; i <= kept.size(); ++i) {
     const std::size_t next = i < kept.size() ? kept[i] : ring.size();
     while (joined.size() >= 2 &&
@@ -200,10 +203,10 @@ void JoinStraightRuns(const Outline& ring, std::vector<std::size_t>& kept) {
     }
     if (i < kept.size()) joined.push_back(next);
   }
-  kept = std::move(joined);
+  kept.swap(joined);
 }
 
-bool AnyStraight(const Outline& ring, const std::vector<std::size_t>& kept) {
+bool AnyStraight(PolygonView ring, const std::vector<std::size_t>& kept) {
   const std::size_t n = kept.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (Straight(ring[kept[i]], ring[kept[(i + 1) % n]], ring[kept[(i + 2) % n]])) return true;
@@ -214,7 +217,7 @@ bool AnyStraight(const Outline& ring, const std::vector<std::size_t>& kept) {
 // A triangle gains back one corner of a run next to an end of one of its
 // segments, where both halves still fit; failing that, the ring stays as
 // it was.
-std::vector<std::size_t> AtLeastFour(const PixelEdgeRing& ring, const std::vector<std::size_t>& kept) {
+std::vector<std::size_t> AtLeastFour(const PixelEdgeRingView& ring, const std::vector<std::size_t>& kept) {
   for (std::size_t s = 0; s < kept.size(); ++s) {
     const std::size_t from = kept[s];
     const std::size_t to = s + 1 < kept.size() ? kept[s + 1] : ring.corners.size();
@@ -233,14 +236,22 @@ std::vector<std::size_t> AtLeastFour(const PixelEdgeRing& ring, const std::vecto
 
 }  // namespace
 
+PolygonView RingSimplifier::Simplify(const PixelEdgeRingView& ring) {
+  // A rectangle has no fewer corners to give (single pixels, most rings of noise).
+  if (ring.corners.size() <= 4) return ring.corners;
+  GreedySegments(ring, kept_);
+  JoinStraightRuns(ring.corners, kept_, joined_);
+  if (kept_.size() < 4) kept_ = AtLeastFour(ring, kept_);
+  result_.clear();
+  for (std::size_t i : kept_) result_.push_back(ring.corners[i]);
+  return result_;
+}
+
 Outline SimplifyRing(const PixelEdgeRing& ring) {
-  std::vector<std::size_t> kept = GreedySegments(ring);
-  JoinStraightRuns(ring.corners, kept);
-  if (kept.size() < 4) kept = AtLeastFour(ring, kept);
-  Outline result;
-  result.reserve(kept.size());
-  for (std::size_t i : kept) result.push_back(ring.corners[i]);
-  return result;
+  const std::vector<uint8_t> saddles(ring.saddles.begin(), ring.saddles.end());
+  RingSimplifier simplifier;
+  const PolygonView simplified = simplifier.Simplify(PixelEdgeRingView{ring.corners, saddles.data()});
+  return Outline(simplified.begin(), simplified.end());
 }
 
 }  // namespace quorvel

@@ -12,8 +12,12 @@
 // At a saddle the segment also keeps to the inside of the ring's turn, so
 // that it never crosses the other part of the outline that meets there.
 
+#include <cstddef>
+#include <vector>
+
 #include "tracer/BoundaryRings.h"
 #include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -27,5 +31,18 @@ namespace quorvel {
 // keeps every row's crossing, looking at most a bounded number of corners
 // beyond the last good one, so the cost is linear in the ring's length.
 Outline SimplifyRing(const PixelEdgeRing& ring);
+
+// SimplifyRing for ring after ring, with its working space kept from one to
+// the next.
+class RingSimplifier {
+ public:
+  // The result is valid until the next call, or while `ring` is.
+  PolygonView Simplify(const PixelEdgeRingView& ring);
+
+ private:
+  std::vector<std::size_t> kept_;
+  std::vector<std::size_t> joined_;
+  Outline result_;
+};
 
 }  // namespace quorvel

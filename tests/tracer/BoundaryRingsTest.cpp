@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "support/MaskDrawing.h"
+#include "support/RandomMasks.h"
 
 namespace quorvel {
 namespace {
@@ -89,6 +92,54 @@ TEST(BoundaryRingsSaddleTest, MarksTheCornersWherePixelsMeetDiagonally) {
   EXPECT_EQ(holes[0].saddles, std::vector<bool>(4, false));
   EXPECT_EQ(holes[1].saddles, (std::vector<bool>{false, false, true, false}));
   EXPECT_EQ(holes[2].saddles, (std::vector<bool>{true, false, false, false}));
+}
+
+bool TopLeftOf(Coord a, Coord b) { return a.Y < b.Y || (a.Y == b.Y && a.X < b.X); }
+
+// Noise of every width from 1 to 40, so that rows are read both in whole
+// words and pixel by pixel.
+TEST(BoundaryRingsRandomTest, RingsTurnAtEveryCornerAndStartTopLeft) {
+  std::mt19937 random(31);
+  for (int width = 1; width <= 40; ++width) {
+    for (double density : {0.3, 0.6, 0.9}) {
+      RegionMask mask = test::BlankMask(-3, 2, width, test::Uniform(random, 1, 30));
+      test::PaintNoise(mask, random, density);
+      for (const PixelEdgeRing& ring : TraceBoundaryRings(mask)) {
+        const Outline& corners = ring.corners;
+        ASSERT_GE(corners.size(), 4u);
+        EXPECT_EQ(*std::min_element(corners.begin(), corners.end(), TopLeftOf), corners.front())
+            << "width " << width << "\n" << testing::PrintToString(test::MaskToAscii(mask));
+        // Edges alternate between horizontal and vertical, none of them empty.
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+          const Coord a = corners[i];
+          const Coord b = corners[(i + 1) % corners.size()];
+          const Coord c = corners[(i + 2) % corners.size()];
+          EXPECT_TRUE((a.Y == b.Y && a.X != b.X && b.X == c.X && b.Y != c.Y) ||
+                      (a.X == b.X && a.Y != b.Y && b.Y == c.Y && b.X != c.X))
+              << "width " << width << ", corner " << (i + 1) % corners.size();
+        }
+      }
+    }
+  }
+}
+
+TEST(BoundaryRingsRandomTest, AnyNonZeroFlagCountsAsVisible) {
+  std::mt19937 random(32);
+  for (int width : {1, 7, 8, 9, 23, 64}) {
+    RegionMask ones = test::BlankMask(0, 0, width, 12);
+    test::PaintNoise(ones, random, 0.5);
+    RegionMask others = ones;
+    for (uint8_t& flag : others.inside) {
+      if (flag != 0) flag = static_cast<uint8_t>(test::Uniform(random, 1, 255));
+    }
+    const std::vector<PixelEdgeRing> expected = TraceBoundaryRings(ones);
+    const std::vector<PixelEdgeRing> actual = TraceBoundaryRings(others);
+    ASSERT_EQ(actual.size(), expected.size()) << "width " << width;
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+      EXPECT_EQ(actual[r].corners, expected[r].corners) << "width " << width << ", ring " << r;
+      EXPECT_EQ(actual[r].saddles, expected[r].saddles) << "width " << width << ", ring " << r;
+    }
+  }
 }
 
 }  // namespace

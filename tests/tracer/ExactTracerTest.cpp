@@ -165,7 +165,8 @@ int CountCrossings(const std::vector<Outline>& rings) {
 
 // Everything exact mode promises for one mask.
 void ExpectExactRings(const RegionMask& mask) {
-  const std::vector<Outline> rings = TraceExactOutlines(mask);
+  std::vector<Outline> rings;
+  for (const PolygonView ring : TraceExactOutlines(mask)) rings.emplace_back(ring.begin(), ring.end());
   // One pixel of margin all round: nothing may leak out of the mask.
   const auto expected = MaskToAscii(mask, mask.left - 1, mask.top - 1, mask.width + 2, mask.height + 2);
   for (FillRule rule : {FillRule::Alternate, FillRule::Winding}) {
@@ -314,7 +315,7 @@ TEST(ExactVertexCountTest, BlobsNeedAtMostSixtyPercentOfThePixelCorners) {
   for (int i = 0; i < 20; ++i) {
     RegionMask mask = test::BlankMask(0, 0, 256, 256);
     test::PaintBlobs(mask, random, 12, 10, 60);
-    for (const Outline& ring : TraceExactOutlines(mask)) vertices += ring.size();
+    for (const PolygonView ring : TraceExactOutlines(mask)) vertices += ring.size();
     for (const PixelEdgeRing& ring : TraceBoundaryRings(mask)) corners += ring.corners.size();
   }
   const double ratio = static_cast<double>(vertices) / static_cast<double>(corners);
