@@ -126,10 +126,10 @@ class SegmentScan {
       nearRow = 1;
     }
     if (nearRow > farRow) return;
-    for (int64_t d : {nearRow, farRow}) {
-      slopes_.AtLeast(Fraction{offset - 1, d}, false);
-      slopes_.AtMost(Fraction{offset, d}, true);
-    }
+    // Of the two end rows, only the tighter bound on each side counts: a
+    // non-negative numerator shrinks with d, a negative one grows.
+    slopes_.AtLeast(Fraction{offset - 1, offset - 1 >= 0 ? nearRow : farRow}, false);
+    slopes_.AtMost(Fraction{offset, offset >= 0 ? farRow : nearRow}, true);
   }
 
   // The saddle k, reached from `before` and left towards `after`: the inside
