@@ -7,6 +7,7 @@
 
 #include "app/FormTexts.h"
 #include "app/TraceEdgeForm.h"
+#include "support/HostileFiles.h"
 #include "support/PermissionBits.h"
 #include "support/ScriptedDialogs.h"
 #include "toolkit/PictureSurface.h"
@@ -14,7 +15,7 @@
 namespace quorvel {
 namespace {
 
-QString Hostile(const char* name) { return QStringLiteral(QUORVEL_TEST_DATA "/hostile/") + QString::fromUtf8(name); }
+using test::HostileFile;
 
 struct HostileLoad {
   const char* name;
@@ -28,7 +29,7 @@ class HostileWindowLoad : public ::testing::TestWithParam<HostileLoad> {
  protected:
   // The window with a 1 x 1 picture loaded through the Open dialog.
   void SetUp() override {
-    dialogs_.openAnswers.push_back(Hostile("one-pixel.bmp"));
+    dialogs_.openAnswers.push_back(HostileFile("one-pixel.bmp"));
     form_.Startup(QString());
     ASSERT_TRUE(dialogs_.errors.empty());
   }
@@ -47,7 +48,7 @@ class HostileWindowLoad : public ::testing::TestWithParam<HostileLoad> {
 };
 
 TEST_P(HostileWindowLoad, IsReportedAndChangesNothing) {
-  ExpectRefusedAndNothingChanged(Hostile(GetParam().file), QString::fromUtf8(GetParam().reason));
+  ExpectRefusedAndNothingChanged(HostileFile(GetParam().file), QString::fromUtf8(GetParam().reason));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HostileWindowLoad, UnreadableFileIsReported) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("locked.bmp"));
-  ASSERT_TRUE(QFile::copy(Hostile("one-pixel.bmp"), path));
+  ASSERT_TRUE(QFile::copy(HostileFile("one-pixel.bmp"), path));
   ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
   testing_support::PermissionBitsEnforced enforced;
   if (!enforced.Enforced()) GTEST_SKIP() << "cannot give up the superuser's override of permission bits";

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/HostileFiles.h"
 #include "support/PermissionBits.h"
 #include "toolkit/BitmapHeader.h"
 #include "toolkit/PictureFile.h"
@@ -16,7 +17,7 @@
 namespace quorvel {
 namespace {
 
-QString Hostile(const char* name) { return QStringLiteral(QUORVEL_TEST_DATA "/hostile/") + QString::fromUtf8(name); }
+using test::HostileFile;
 
 struct HostileCase {
   const char* name;
@@ -29,7 +30,7 @@ void PrintTo(const HostileCase& row, std::ostream* os) { *os << row.name; }
 class HostilePicture : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostilePicture, GivesTheExpectedOutcome) {
-  const PictureLoad load = LoadPicture(Hostile(GetParam().file));
+  const PictureLoad load = LoadPicture(HostileFile(GetParam().file));
   const std::string reason = GetParam().reason;
   if (reason.empty()) {
     EXPECT_TRUE(load.ok()) << load.error.toStdString();
@@ -73,7 +74,7 @@ TEST_F(PicturePlaces, DeviceIsRefusedWithoutReading) {
 
 TEST_F(PicturePlaces, PathWithSpacesAndNonAsciiLetters) {
   const QString path = Path(QStringLiteral("Mein Skin – grün ☂.bmp"));
-  ASSERT_TRUE(QFile::copy(Hostile("one-pixel.bmp"), path));
+  ASSERT_TRUE(QFile::copy(HostileFile("one-pixel.bmp"), path));
   const PictureLoad load = LoadPicture(path);
   ASSERT_TRUE(load.ok()) << load.error.toStdString();
   EXPECT_EQ(load.image.size(), QSize(1, 1));
@@ -81,7 +82,7 @@ TEST_F(PicturePlaces, PathWithSpacesAndNonAsciiLetters) {
 
 TEST_F(PicturePlaces, FileWithoutReadPermissionIsRefused) {
   const QString path = Path(QStringLiteral("locked.bmp"));
-  ASSERT_TRUE(QFile::copy(Hostile("one-pixel.bmp"), path));
+  ASSERT_TRUE(QFile::copy(HostileFile("one-pixel.bmp"), path));
   ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
   testing_support::PermissionBitsEnforced enforced;
   if (!enforced.Enforced()) GTEST_SKIP() << "cannot give up the superuser's override of permission bits";
