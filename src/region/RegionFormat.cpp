@@ -1,5 +1,6 @@
 #include "region/RegionFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 
@@ -14,41 +15,59 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
 // Gathers small pieces of text into chunks for a sink; long pieces pass
-// straight through.
+// straight through. Numbers are written in place, as the PointList line of
+// a large picture holds millions of them.
 class ChunkWriter {
  public:
-  explicit ChunkWriter(const ByteSink& sink) : sink_(sink) { chunk_.reserve(kChunkSize); }
+  explicit ChunkWriter(const ByteSink& sink) : sink_(sink), chunk_(kChunkSize, '\0') {}
 
   ChunkWriter& operator<<(std::string_view bytes) {
-    if (chunk_.size() + bytes.size() > kChunkSize) Flush();
     if (bytes.size() >= kChunkSize) {
+      Flush();
       sink_(bytes);
-    } else {
-      chunk_.append(bytes);
+      return *this;
     }
+    char* out = Room(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), out);
+    used_ += bytes.size();
     return *this;
   }
   ChunkWriter& operator<<(std::size_t number) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+    constexpr std::size_t kDigits = 20;
+    char* out = Room(kDigits);
+    Advance(std::to_chars(out, out + kDigits, number).ptr);
+    return *this;
   }
-  ChunkWriter& operator<<(int16_t number) {
-    char digits[8];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+
+  // "X,Y" of a vertex, after a "," unless it is the first value.
+  void Vertex(Coord vertex, bool first) {
+    constexpr std::size_t kDigits = 6;  // "-32768"
+    char* out = Room(2 * kDigits + 2);
+    if (!first) *out++ = ',';
+    out = std::to_chars(out, out + kDigits, vertex.X).ptr;
+    *out++ = ',';
+    Advance(std::to_chars(out, out + kDigits, vertex.Y).ptr);
   }
 
   void Flush() {
-    if (chunk_.empty()) return;
-    sink_(chunk_);
-    chunk_.clear();
+    if (used_ == 0) return;
+    sink_(std::string_view(chunk_.data(), used_));
+    used_ = 0;
   }
 
  private:
   static constexpr std::size_t kChunkSize = 64 * 1024;
+
+  // Where `count` more bytes can be written; Advance keeps what was.
+  char* Room(std::size_t count) {
+    if (count > kChunkSize - used_) Flush();
+    return chunk_.data() + used_;
+  }
+  void Advance(const char* end) { used_ = static_cast<std::size_t>(end - chunk_.data()); }
+
   const ByteSink& sink_;
-  std::string chunk_;
+  std::string chunk_;  // its first used_ bytes are pending
+  std::size_t used_ = 0;
 };
 
 void HeaderLines(ChunkWriter& out, std::string_view verb, std::string_view homePage) {
@@ -68,9 +87,8 @@ void CountValues(ChunkWriter& out, const PolygonList& outlines) {
 void PointValues(ChunkWriter& out, const PolygonList& outlines) {
   bool first = true;
   for (const PolygonView outline : outlines) {
-    for (const Coord& vertex : outline) {
-      if (!first) out << ",";
-      out << vertex.X << "," << vertex.Y;
+    for (const Coord vertex : outline) {
+      out.Vertex(vertex, first);
       first = false;
     }
   }
