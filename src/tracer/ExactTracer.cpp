@@ -2,11 +2,44 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "tracer/BoundaryRings.h"
 #include "tracer/RingSimplifier.h"
 
 namespace quorvel {
+
+namespace {
+
+// Pixels are compared in blocks of a fixed size into a local buffer: a loop
+// of known length that writes no memory the pixels could share is one the
+// compiler vectorises.
+constexpr int kBlockPixels = 32;
+
+template <typename Visible>
+void ReadFlags(const uint32_t* pixels, int count, Visible visible, uint8_t* flags) {
+  int i = 0;
+  for (; i + kBlockPixels <= count; i += kBlockPixels) {
+    uint8_t block[kBlockPixels];
+    for (int k = 0; k < kBlockPixels; ++k) block[k] = visible(pixels[i + k] & 0xFFFFFFu);
+    std::memcpy(flags + i, block, kBlockPixels);
+  }
+  for (; i < count; ++i) flags[i] = visible(pixels[i] & 0xFFFFFFu);
+}
+
+// The flags of `count` pixels, with the mode tested once per row.
+void ReadVisibleRow(const uint32_t* pixels, int count, bool transparentMode, Colour chosen, uint8_t* flags) {
+  // A chosen colour beyond 24 bits matches no pixel either way.
+  const uint32_t colour = static_cast<uint32_t>(chosen);
+  if (transparentMode) {
+    ReadFlags(pixels, count, [colour](uint32_t pixel) -> uint8_t { return pixel != colour; }, flags);
+  } else {
+    ReadFlags(pixels, count, [colour](uint32_t pixel) -> uint8_t { return pixel == colour; }, flags);
+  }
+}
+
+}  // namespace
 
 RegionMask ReadVisibleMask(const SurfaceImage& surface, const WorkingArea& area, bool transparentMode,
                            Colour chosen) {
@@ -18,12 +51,8 @@ RegionMask ReadVisibleMask(const SurfaceImage& surface, const WorkingArea& area,
   const int right = std::min<int>(area.AreaRight, surface.BitmapWidth() - 1);
   const int bottom = std::min<int>(area.AreaBottom, surface.BitmapHeight() - 1);
   for (int y = top; y <= bottom; ++y) {
-    const uint32_t* row = surface.BitmapRow(y);
     uint8_t* flags = mask.inside.data() + static_cast<std::size_t>(y - mask.top) * static_cast<std::size_t>(mask.width);
-    for (int x = left; x <= right; ++x) {
-      const bool sameColour = static_cast<Colour>(row[x] & 0xFFFFFFu) == chosen;
-      flags[x - mask.left] = sameColour != transparentMode ? 1 : 0;
-    }
+    ReadVisibleRow(surface.BitmapRow(y) + left, right - left + 1, transparentMode, chosen, flags + (left - mask.left));
   }
   return mask;
 }

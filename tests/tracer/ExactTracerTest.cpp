@@ -73,6 +73,29 @@ INSTANTIATE_TEST_SUITE_P(
         VisibleCase{"EmptyArea", WorkingArea{2, 2, 1, 1}, true, kWhite, {}}),
     [](const testing::TestParamInfo<VisibleCase>& info) { return std::string(info.param.name); });
 
+// Rows long enough to be read in blocks, with the area starting and ending
+// inside the bitmap, against the colour rule applied pixel by pixel; the
+// bits above the colour never count.
+TEST(ReadVisibleMaskRowsTest, LongRowsFollowTheRulePixelByPixel) {
+  constexpr int kWidth = 101;
+  constexpr int kHeight = 3;
+  std::mt19937 random(7);
+  std::vector<uint32_t> pixels(kWidth * kHeight);
+  for (uint32_t& pixel : pixels) pixel = (random() % 3 == 0 ? kInk : kWhite) | (random() % 2 == 0 ? 0xFF000000u : 0);
+  SurfaceImage surface(pixels.data(), kWidth, kHeight, kWidth);
+  surface.SetBackground(kWhite);
+  const WorkingArea area{5, 0, 98, 2};
+  for (const bool transparentMode : {true, false}) {
+    const RegionMask mask = ReadVisibleMask(surface, area, transparentMode, kInk);
+    for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
+      for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
+        const bool isInk = surface.PixelColour(x, y) == kInk;
+        EXPECT_EQ(mask.At(x, y), isInk != transparentMode) << "x " << x << " y " << y << " mode " << transparentMode;
+      }
+    }
+  }
+}
+
 // --- Exactness on random masks -----------------------------------------------
 
 int64_t TwiceSignedArea(const Outline& ring) {
