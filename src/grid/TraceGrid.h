@@ -77,6 +77,18 @@ class TraceGrid {
     if (value) RewindSearchTo(i);
   }
 
+  // The same for a cell given by its index, for walks that step along a row
+  // or a column: the cell one step on lies StepOffset(step) further.
+  std::size_t IndexOf(Coord p) const { return Index(p); }
+  std::ptrdiff_t StepOffset(Coord step) const { return step.X + step.Y * RowStride(); }
+  bool SolidAt(std::size_t i) const { return cells_[i].Solid; }
+  // SetSolid(p, false) for the cell at index i.
+  void ClearSolidAt(std::size_t i) {
+    if (!cells_[i].Solid) return;
+    cells_[i].Solid = false;
+    changed_.push_back(static_cast<uint32_t>(i));
+  }
+
   // True when p lies on the area's border on the side that `code` names;
   // only equality counts, and any code but 1 to 4 gives False.
   bool AtAreaEdge(Coord p, int16_t code) const {

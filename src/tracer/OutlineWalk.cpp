@@ -148,22 +148,29 @@ class OutlineWalk {
   // Clears pixels from P in direction S while they are Solid, stopping on
   // the area's border. Leaves N, the segment end E and the side step D.
   void RunStraight() {
-    const int16_t ahead = DirectionCode(s_);
+    const Coord start = p_;
+    const int room = StepsToBorder(start, s_);
+    const std::ptrdiff_t step = grid_.StepOffset(s_);
+    std::size_t cell = grid_.IndexOf(start);
     bool atBorder = false;
-    n_ = 0;
-    do {
-      ++n_;
-      Clear(p_);
-      if (grid_.AtAreaEdge(p_, ahead)) {
+    int cleared = 0;
+    for (;;) {
+      grid_.ClearSolidAt(cell);
+      if (cleared++ == room) {
         atBorder = true;
-      } else {
-        p_ = AddCoord(p_, s_);
+        break;
       }
-    } while (grid_.GetSolid(p_));
+      cell += step;
+      if (!grid_.SolidAt(cell)) break;
+    }
+    n_ = cleared;
+    state_.Stats.PixelsWalked += cleared;
     if (atBorder) {
+      p_ = Along(start, s_, cleared - 1);
       e_ = p_;
       d_ = Coord{0, 0};
     } else {
+      p_ = Along(start, s_, cleared);
       e_ = SubCoord(p_, s_);
       d_ = SideProbe(grid_, p_, s_);
     }
@@ -189,27 +196,43 @@ class OutlineWalk {
   // Clears one stair of N pixels from P. A stair that is shorter, or that
   // the border cuts, has exactly the pixels it cleared set back; then false.
   bool ClimbStair() {
-    const int16_t ahead = DirectionCode(s_);
     const Coord stairStart = p_;
+    const int room = StepsToBorder(stairStart, s_);
+    const std::ptrdiff_t step = grid_.StepOffset(s_);
+    std::size_t cell = grid_.IndexOf(stairStart);
     int cleared = 0;
-    for (int k = 1; k < n_ && grid_.GetSolid(p_); ++k) {
-      Clear(p_);
+    int moved = 0;  // the border holds the stair on its last pixel
+    for (int k = 1; k < n_ && grid_.SolidAt(cell); ++k) {
+      grid_.ClearSolidAt(cell);
       ++cleared;
-      if (!grid_.AtAreaEdge(p_, ahead)) p_ = AddCoord(p_, s_);
+      if (moved != room) {
+        ++moved;
+        cell += step;
+      }
     }
-    if (!grid_.GetSolid(p_)) {
+    state_.Stats.PixelsWalked += cleared;
+    p_ = Along(stairStart, s_, moved);
+    if (!grid_.SolidAt(cell)) {
       SetBack(stairStart, cleared);
       return false;
     }
-    Clear(p_);
+    grid_.ClearSolidAt(cell);
+    ++state_.Stats.PixelsWalked;
     e_ = p_;
     return true;
   }
 
-  // A pixel that the walk passes.
-  void Clear(Coord p) {
-    grid_.SetSolid(p, false);
-    ++state_.Stats.PixelsWalked;
+  // How many steps S lead from p to the area's border ahead.
+  int StepsToBorder(Coord p, Coord step) const {
+    const WorkingArea& area = grid_.Area();
+    if (step.X > 0) return area.AreaRight - p.X;
+    if (step.X < 0) return p.X - area.AreaLeft;
+    if (step.Y > 0) return area.AreaBottom - p.Y;
+    return p.Y - area.AreaTop;
+  }
+
+  static Coord Along(Coord from, Coord step, int steps) {
+    return MakeCoord(from.X + steps * step.X, from.Y + steps * step.Y);
   }
 
   // The cleared pixels of a stair lie in a row from its start: the walk
