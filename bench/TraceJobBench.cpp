@@ -4,9 +4,10 @@
 // "Start Tracing", "Add" on every outline and "Finish" do: the mask, the
 // rims, every outline traced (with its retries) and accepted, and the
 // region file written; "exact" is the whole job of exact mode: the visible
-// mask, the rings, their simplification and the region file written. At the
-// end a table gives, per input, the times, the ratios to the floor and what
-// the walks did.
+// mask, the rings, their simplification and the region file written;
+// "file" is the job's last step alone, its region file written. At the end
+// two tables give, per input, the times with their ratios to the floor, and
+// what the walks did.
 //
 //   trace_job_bench [benchmark flags]
 //   trace_job_bench --write-inputs DIR    writes the inputs as BMP files
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,8 +51,10 @@ class BenchHost : public HeadlessTraceHost {
 
   void SetStatus(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
   void PumpEvents() override { ++pumps; }
+  void DrawLine(Coord, Coord, Colour) override { ++lines; }
 
   int64_t pumps = 0;
+  int64_t lines = 0;  // every line the user would see drawn, again on every retry
 };
 
 std::string OutputPath() { return "/tmp/quorvel-trace-job-bench-region.txt"; }
@@ -74,22 +78,29 @@ void WriteRegionFile(const PolygonList& outlines) {
   StreamRegionFile(toFile, outlines, "Normal");
 }
 
+// "Start Tracing", then "Add" until no outline is left.
+void TraceAndAcceptAll(TraceCycle& cycle, BenchHost& host, const SurfaceImage& surface) {
+  cycle.ResetForLoad(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
+  cycle.StartTracing(surface, host);
+  while (!host.NoMoreEdges()) cycle.Add(host);
+}
+
 void Job(benchmark::State& state, const std::string& name) {
   const TraceInput& input = Input(name);
   const SurfaceImage surface = input.Surface();
   WalkStats stats;
   int64_t pumps = 0;
+  int64_t lines = 0;
   std::size_t vertices = 0;
   std::size_t outlines = 0;
   for (auto _ : state) {
     TraceCycle cycle;
     BenchHost host(input.background);
-    cycle.ResetForLoad(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
-    cycle.StartTracing(surface, host);
-    while (!host.NoMoreEdges()) cycle.Add(host);
+    TraceAndAcceptAll(cycle, host, surface);
     WriteRegionFile(cycle.AcceptedTraces());
     stats = cycle.Stats();
     pumps = host.pumps;
+    lines = host.lines;
     outlines = cycle.AcceptedTraces().size();
     vertices = 0;
     for (const PolygonView outline : cycle.AcceptedTraces()) vertices += outline.size();
@@ -102,7 +113,18 @@ void Job(benchmark::State& state, const std::string& name) {
   state.counters["pixels_taken_over"] = static_cast<double>(stats.PixelsTakenOver);
   state.counters["vertices"] = static_cast<double>(vertices);
   state.counters["pumps"] = static_cast<double>(pumps);
+  state.counters["lines"] = static_cast<double>(lines);
   state.counters["area_cells"] = static_cast<double>(input.width + 4) * (input.height + 4);
+}
+
+// The job's last step alone: its region file written.
+void RegionFileOnly(benchmark::State& state, const std::string& name) {
+  const TraceInput& input = Input(name);
+  TraceCycle cycle;
+  BenchHost host(input.background);
+  TraceAndAcceptAll(cycle, host, input.Surface());
+  for (auto _ : state) WriteRegionFile(cycle.AcceptedTraces());
+  std::remove(OutputPath().c_str());
 }
 
 void ExactJob(benchmark::State& state, const std::string& name) {
@@ -126,6 +148,7 @@ class TableReporter : public benchmark::ConsoleReporter {
     double floorMs = 0;
     double jobMs = 0;
     double exactMs = 0;
+    double fileMs = 0;
     benchmark::UserCounters counters;
   };
 
@@ -141,6 +164,8 @@ class TableReporter : public benchmark::ConsoleReporter {
         row.floorMs = ms;
       } else if (name.compare(0, slash, "exact") == 0) {
         row.exactMs = ms;
+      } else if (name.compare(0, slash, "file") == 0) {
+        row.fileMs = ms;
       } else {
         row.jobMs = ms;
         row.counters = run.counters;
@@ -148,26 +173,41 @@ class TableReporter : public benchmark::ConsoleReporter {
     }
   }
 
+  // Two tables: the times, then what the walks of the job did.
   void PrintTable() const {
-    std::printf("\n%-18s %11s %9s %9s %6s %9s %6s %9s %9s %9s %13s %10s %8s\n", "input", "area cells", "floor ms",
-                "job ms", "ratio", "exact ms", "ratio", "outlines", "walks", "retries", "pixels walked", "taken over",
-                "pumps");
+    std::printf("\n%-18s %11s %9s %9s %7s %9s %7s %9s %6s\n", "input", "area cells", "floor ms", "job ms", "ratio",
+                "exact ms", "ratio", "file ms", "ratio");
+    ForEachRow([](const std::string& name, const Row& row, const Counter& counter) {
+      std::printf("%-18s %11.0f %9.2f %9.2f %6.2fx %9.2f %6.2fx %9.2f %5.2fx\n", name.c_str(), counter("area_cells"),
+                  row.floorMs, row.jobMs, row.jobMs / row.floorMs, row.exactMs, row.exactMs / row.floorMs,
+                  row.fileMs, row.fileMs / row.floorMs);
+    });
+    std::printf("\n%-18s %9s %9s %9s %13s %10s %10s %10s %8s\n", "input", "outlines", "walks", "retries",
+                "pixels walked", "taken over", "vertices", "lines", "pumps");
+    ForEachRow([](const std::string& name, const Row&, const Counter& counter) {
+      std::printf("%-18s %9.0f %9.0f %9.0f %13.0f %10.0f %10.0f %10.0f %8.0f\n", name.c_str(), counter("outlines"),
+                  counter("walks"), counter("retries"), counter("pixels_walked"), counter("pixels_taken_over"),
+                  counter("vertices"), counter("lines"), counter("pumps"));
+    });
+  }
+
+ private:
+  using Counter = std::function<double(const char*)>;
+
+  // The inputs that have a floor and a job time, in the order of the list.
+  template <typename PrintRow>
+  void ForEachRow(PrintRow print) const {
     for (const std::string& name : TraceInputNames()) {
       const auto found = rows_.find(name);
       if (found == rows_.end() || found->second.floorMs == 0 || found->second.jobMs == 0) continue;
       const Row& row = found->second;
-      const auto counter = [&row](const char* key) {
+      print(name, row, [&row](const char* key) {
         const auto c = row.counters.find(key);
         return c == row.counters.end() ? 0.0 : c->second.value;
-      };
-      std::printf("%-18s %11.0f %9.2f %9.2f %5.2fx %9.2f %5.2fx %9.0f %9.0f %9.0f %13.0f %10.0f %8.0f\n",
-                  name.c_str(), counter("area_cells"), row.floorMs, row.jobMs, row.jobMs / row.floorMs, row.exactMs,
-                  row.exactMs / row.floorMs, counter("outlines"), counter("walks"), counter("retries"),
-                  counter("pixels_walked"), counter("pixels_taken_over"), counter("pumps"));
+      });
     }
   }
 
- private:
   std::map<std::string, Row> rows_;
 };
 
@@ -193,6 +233,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("floor/" + name).c_str(), Floor, name)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("job/" + name).c_str(), Job, name)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("exact/" + name).c_str(), ExactJob, name)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("file/" + name).c_str(), RegionFileOnly, name)->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
