@@ -23,44 +23,37 @@ struct Fraction {
   friend bool operator==(Fraction a, Fraction b) { return a.num * b.den == b.num * a.den; }
 };
 
-// The slopes still open to a segment: an interval whose ends may be open or
-// closed, unbounded until a row or a saddle bounds it.
+// The slopes still open to a segment: an interval whose upper end is always
+// closed (every upper bound is inclusive) and whose lower end may be open.
+// An end that no row or saddle has bounded yet stands as a slope beyond any
+// that a ring can ask for: offsets and rows are 16-bit differences.
 class SlopeRange {
  public:
   void AtLeast(Fraction value, bool inclusive) {
-    if (!hasLow_ || low_ < value || (value == low_ && lowInclusive_ && !inclusive)) {
+    if (low_ < value) {
       low_ = value;
       lowInclusive_ = inclusive;
-      hasLow_ = true;
+    } else if (!inclusive && value == low_) {
+      lowInclusive_ = false;
     }
   }
 
-  void AtMost(Fraction value, bool inclusive) {
-    if (!hasHigh_ || value < high_ || (value == high_ && highInclusive_ && !inclusive)) {
-      high_ = value;
-      highInclusive_ = inclusive;
-      hasHigh_ = true;
-    }
+  void AtMost(Fraction value) {
+    if (value < high_) high_ = value;
   }
 
   bool Contains(Fraction value) const {
-    const bool aboveLow = !hasLow_ || low_ < value || (value == low_ && lowInclusive_);
-    const bool belowHigh = !hasHigh_ || value < high_ || (value == high_ && highInclusive_);
-    return aboveLow && belowHigh;
+    return !(high_ < value) && (low_ < value || (lowInclusive_ && value == low_));
   }
 
-  bool Empty() const {
-    if (!hasLow_ || !hasHigh_) return false;
-    return high_ < low_ || (high_ == low_ && !(lowInclusive_ && highInclusive_));
-  }
+  bool Empty() const { return lowInclusive_ ? high_ < low_ : !(low_ < high_); }
 
  private:
-  bool hasLow_ = false;
-  bool hasHigh_ = false;
+  static constexpr int64_t kUnbounded = int64_t{1} << 20;
+
+  Fraction low_{-kUnbounded, 1};
+  Fraction high_{kUnbounded, 1};
   bool lowInclusive_ = false;
-  bool highInclusive_ = false;
-  Fraction low_{0, 1};
-  Fraction high_{0, 1};
 };
 
 // Follows a run of the ring from the corner `start` and keeps the slopes
@@ -78,7 +71,14 @@ class SlopeRange {
 // segment must pass the saddle on the inside of the turn, or through it.
 class SegmentScan {
  public:
-  SegmentScan(const PixelEdgeRingView& ring, std::size_t start) : ring_(ring), start_(start), end_(start) {}
+  SegmentScan(const PixelEdgeRingView& ring, std::size_t start)
+      : corners_(ring.corners.begin()),
+        saddles_(ring.saddles),
+        size_(ring.corners.size()),
+        start_(start),
+        end_(start),
+        origin_(corners_[start]),
+        last_(origin_) {}
 
   // The index of the run's last corner, counted on from `start` (the ring's
   // size stands for its first corner again).
@@ -87,36 +87,36 @@ class SegmentScan {
   // Takes the next edge into the run. False when the run turns back
   // vertically or no segment from `start` can stand for it any longer.
   bool Extend() {
-    const Coord from = At(end_);
+    const Coord from = last_;
     const Coord to = At(end_ + 1);
-    if (end_ != start_ && ring_.saddles[Wrap(end_)] != 0) KeepSaddleInside(At(end_ - 1), from, to);
+    if (end_ != start_ && saddles_[Wrap(end_)] != 0) KeepSaddleInside(At(end_ - 1), from, to);
     ++end_;
-    if (from.Y == to.Y) return !slopes_.Empty() && feasible_;
-    const int heading = to.Y > from.Y ? 1 : -1;
-    if (heading_ != 0 && heading != heading_) return false;
-    heading_ = heading;
-    // Rows met by the edge: [from.Y, to.Y) downwards, [to.Y, from.Y) upwards.
-    const Coord p = At(start_);
-    const int64_t nearRow = heading > 0 ? from.Y - p.Y : p.Y - from.Y + 1;
-    const int64_t farRow = heading > 0 ? to.Y - 1 - p.Y : p.Y - to.Y;
-    AddRows(from.X - p.X, nearRow, farRow);
-    return !slopes_.Empty() && feasible_;
+    last_ = to;
+    if (from.Y != to.Y) {
+      const int heading = to.Y > from.Y ? 1 : -1;
+      if (heading_ != 0 && heading != heading_) return false;
+      heading_ = heading;
+      // Rows met by the edge: [from.Y, to.Y) downwards, [to.Y, from.Y) upwards.
+      const int64_t nearRow = heading > 0 ? from.Y - origin_.Y : origin_.Y - from.Y + 1;
+      const int64_t farRow = heading > 0 ? to.Y - 1 - origin_.Y : origin_.Y - to.Y;
+      AddRows(from.X - origin_.X, nearRow, farRow);
+    }
+    return feasible_ && !slopes_.Empty();
   }
 
   // Whether the segment from `start` to End() stands for the run.
   bool EndFits() const {
     if (!feasible_ || slopes_.Empty()) return false;
     if (heading_ == 0) return end_ == start_ + 1;  // a single horizontal edge
-    const Coord p = At(start_);
-    const Coord q = At(end_);
-    return slopes_.Contains(Fraction{q.X - p.X, q.Y > p.Y ? q.Y - p.Y : p.Y - q.Y});
+    const int dy = last_.Y - origin_.Y;
+    return slopes_.Contains(Fraction{last_.X - origin_.X, dy > 0 ? dy : -dy});
   }
 
  private:
   // Runs start inside the ring and end at the latest back at its first
   // corner, so an index is never more than one round on.
-  std::size_t Wrap(std::size_t i) const { return i < ring_.corners.size() ? i : i - ring_.corners.size(); }
-  Coord At(std::size_t i) const { return ring_.corners[Wrap(i)]; }
+  std::size_t Wrap(std::size_t i) const { return i < size_ ? i : i - size_; }
+  Coord At(std::size_t i) const { return corners_[Wrap(i)]; }
 
   // Rows d = nearRow .. farRow away from the start, met at offset `offset`.
   void AddRows(int64_t offset, int64_t nearRow, int64_t farRow) {
@@ -129,31 +129,34 @@ class SegmentScan {
     // Of the two end rows, only the tighter bound on each side counts: a
     // non-negative numerator shrinks with d, a negative one grows.
     slopes_.AtLeast(Fraction{offset - 1, offset - 1 >= 0 ? nearRow : farRow}, false);
-    slopes_.AtMost(Fraction{offset, offset >= 0 ? farRow : nearRow}, true);
+    slopes_.AtMost(Fraction{offset, offset >= 0 ? farRow : nearRow});
   }
 
   // The saddle k, reached from `before` and left towards `after`: the inside
   // of the turn lies towards `before` or `after`, whichever is level with k.
   void KeepSaddleInside(Coord before, Coord k, Coord after) {
     const int towardsInside = before.Y == k.Y ? Sign(before.X - k.X) : Sign(after.X - k.X);
-    const Coord p = At(start_);
-    const int64_t d = k.Y > p.Y ? k.Y - p.Y : p.Y - k.Y;
-    const int64_t offset = k.X - p.X;
+    const int64_t d = k.Y > origin_.Y ? k.Y - origin_.Y : origin_.Y - k.Y;
+    const int64_t offset = k.X - origin_.X;
     if (d == 0) {
       // On the start's row the segment passes at the start itself.
       if (towardsInside * -offset < 0) feasible_ = false;
     } else if (towardsInside > 0) {
       slopes_.AtLeast(Fraction{offset, d}, true);
     } else {
-      slopes_.AtMost(Fraction{offset, d}, true);
+      slopes_.AtMost(Fraction{offset, d});
     }
   }
 
   static int Sign(int v) { return (v > 0) - (v < 0); }
 
-  const PixelEdgeRingView& ring_;
+  const Coord* corners_;
+  const uint8_t* saddles_;
+  std::size_t size_;
   std::size_t start_;
   std::size_t end_;
+  Coord origin_;  // the start's corner
+  Coord last_;    // the run's last corner
   int heading_ = 0;  // +1 the run goes down, -1 up, 0 no vertical edge yet
   bool feasible_ = true;
   SlopeRange slopes_;
