@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 
 #ifndef QUORVEL_HOME_PAGE
 #error "QUORVEL_HOME_PAGE must be defined by the build"
@@ -13,6 +14,32 @@ namespace quorvel {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+
+// Two decimal digits of a value below 100, the first in the lower byte.
+uint64_t DigitPair(unsigned value) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  return uint64_t{static_cast<unsigned char>(kPairs[2 * value])} |
+         uint64_t{static_cast<unsigned char>(kPairs[2 * value + 1])} << 8;
+}
+
+// Writes a 16-bit value in decimal at `out`, which has room for 6 bytes
+// (bytes past the returned end may be overwritten). Branch-free but for the
+// sign, with the digits put together in a register: coordinates change
+// length at random along a PointList line.
+char* WriteCoordinate(char* out, int value) {
+  if (value < 0) *out++ = '-';
+  const unsigned magnitude = static_cast<unsigned>(value < 0 ? -value : value);
+  // Five digits with leading zeros, the first in the lowest byte.
+  uint64_t digits = uint64_t{'0' + magnitude / 10000} | DigitPair(magnitude / 100 % 100) << 8 |
+                    DigitPair(magnitude % 100) << 24;
+  const unsigned length = 1u + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000) + (magnitude >= 10000);
+  digits >>= 8 * (5 - length);
+  for (int i = 0; i < 5; ++i) out[i] = static_cast<char>(digits >> (8 * i));
+  return out + length;
+}
 
 // Gathers small pieces of text into chunks for a sink; long pieces pass
 // straight through. Numbers are written in place, as the PointList line of
@@ -41,12 +68,11 @@ class ChunkWriter {
 
   // "X,Y" of a vertex, after a "," unless it is the first value.
   void Vertex(Coord vertex, bool first) {
-    constexpr std::size_t kDigits = 6;  // "-32768"
-    char* out = Room(2 * kDigits + 2);
+    char* out = Room(2 + 2 * 6 + 3);  // two commas, two of "-32768", the last one's scratch room
     if (!first) *out++ = ',';
-    out = std::to_chars(out, out + kDigits, vertex.X).ptr;
+    out = WriteCoordinate(out, vertex.X);
     *out++ = ',';
-    Advance(std::to_chars(out, out + kDigits, vertex.Y).ptr);
+    Advance(WriteCoordinate(out, vertex.Y));
   }
 
   void Flush() {
