@@ -1,5 +1,6 @@
 #include "tracer/BoundaryRings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -80,6 +81,19 @@ constexpr uint64_t NonZeroBytes(uint64_t eight) {
 // (edge (x, y) lies between lattice points (x, y) and (x + 1, y)).
 constexpr uint8_t kEdgeWalked = 16;
 
+// 1 in the lowest bit of each byte lane whose lattice point starts a ring:
+// the pixels above and below its horizontal edge differ and the edge is not
+// walked yet. `lanes` (at most eight) lattice points are read.
+uint64_t StartLanes(const uint8_t* codes, int lanes) {
+  uint64_t eight = 0;
+  if (lanes == 8) {
+    eight = LoadEight(codes);
+  } else {
+    std::memcpy(&eight, codes, static_cast<std::size_t>(lanes));
+  }
+  return ((eight >> 1) ^ (eight >> 3)) & ~(eight >> 4) & kLowBits;
+}
+
 // Walks the rings of one mask. Every lattice point, (0, 0) to (width,
 // height), gets one byte: the code of the four pixels around it, and the
 // mark kEdgeWalked. The walk then reads one byte a step, and the scan for
@@ -131,29 +145,22 @@ class RingWalker {
   void VisitAll(const PixelEdgeRingVisitor& visit) {
     for (int y = 0; y <= height_; ++y) {
       const uint8_t* codes = codes_.data() + y * stride_;
-      int x = 0;
-      while (x < width_) {
-        // A start: the pixels above and below differ and the edge is not
-        // walked yet. Eight lattice points at once where none is one.
-        if (x + 8 <= width_) {
-          const uint64_t eight = LoadEight(codes + x);
-          if ((((eight >> 1) ^ (eight >> 3)) & ~(eight >> 4) & kLowBits) == 0) {
-            x += 8;
-            continue;
-          }
-        }
-        const unsigned code = codes[x];
-        if (((code & kTopRight) != 0) != ((code & kBottomRight) != 0) && (code & kEdgeWalked) == 0) {
+      // Eight lattice points at a time; a walk may mark edges further along
+      // the row, so the starts are read again after each one.
+      for (int x = 0; x < width_; x += 8) {
+        const int lanes = std::min(8, width_ - x);
+        for (uint64_t starts = StartLanes(codes + x, lanes); starts != 0;) {
+          const int lane = __builtin_ctzll(starts) / 8;
+          const int at = x + lane;
           // An outer ring first meets a row heading right, a hole heading left.
-          const std::ptrdiff_t at = y * stride_ + x;
-          if ((code & kBottomRight) != 0) {
-            Walk(at, x, y, kHeadRight);
+          if ((codes[at] & kBottomRight) != 0) {
+            Walk(y * stride_ + at, at, y, kHeadRight);
           } else {
-            Walk(at + 1, x + 1, y, kHeadLeft);
+            Walk(y * stride_ + at + 1, at + 1, y, kHeadLeft);
           }
           visit(ring_);
+          starts = StartLanes(codes + x, lanes) & (~uint64_t{0} << (8 * lane) << 8);
         }
-        ++x;
       }
     }
   }
@@ -169,38 +176,55 @@ class RingWalker {
   // pixels above that row). Heading right from that corner, the walk
   // reaches it last; heading left, towards it, the walk turns there first.
   void Walk(std::ptrdiff_t start, int x, int y, Heading first) {
+    // The lattice point as one number, its row in the high half: one
+    // addition a step moves both coordinates, and x never goes below 0.
+    const int64_t kRow = int64_t{1} << 32;
     const std::ptrdiff_t step[4] = {-stride_, 1, stride_, -1};
-    constexpr int kStepX[4] = {0, 1, 0, -1};
-    constexpr int kStepY[4] = {-1, 0, 1, 0};
+    constexpr int64_t kMove[4] = {-kRow, 1, kRow, -1};
+    // Rightwards marks the edge that starts here, leftwards the one before;
+    // vertical steps mark nothing (an OR of 0), which spares a branch a step.
+    constexpr uint8_t kMark[4] = {0, kEdgeWalked, 0, kEdgeWalked};
+    constexpr std::ptrdiff_t kMarkOffset[4] = {0, 0, 0, -1};
     uint8_t* codes = codes_.data();
     // Corners go from slot 1 on; slot 0 takes the last one when that is
-    // the first of the ring.
-    corners_.assign(1, Coord{});
-    saddles_.assign(1, 0);
+    // the first of the ring. The buffers only ever grow.
+    Coord* corners = corners_.data();
+    uint8_t* saddles = saddles_.data();
+    std::size_t count = 1;
+    int64_t point = y * kRow + x;
     std::ptrdiff_t at = start;
     Heading h = first;
     do {
-      // Rightwards marks the edge that starts here, leftwards the one before.
-      if (h & 1) codes[at - (h >> 1)] |= kEdgeWalked;
+      codes[at + kMarkOffset[h]] |= kMark[h];
       at += step[h];
-      x += kStepX[h];
-      y += kStepY[h];
+      point += kMove[h];
       const unsigned code = codes[at] & kNeighbourBits;
       const Heading next = kNextHeading[code][h];
       if (next != h) {
-        corners_.push_back(MakeCoord(left_ + x, top_ + y));
-        saddles_.push_back(IsSaddle(code) ? 1 : 0);
+        if (count == corners_.size()) {
+          GrowRingBuffers();
+          corners = corners_.data();
+          saddles = saddles_.data();
+        }
+        corners[count] = MakeCoord(left_ + static_cast<int>(point & (kRow - 1)), top_ + static_cast<int>(point >> 32));
+        saddles[count] = IsSaddle(code) ? 1 : 0;
+        ++count;
       }
       h = next;
     } while (!(at == start && h == first));
-    const std::size_t count = corners_.size() - 1;
+    --count;
     std::size_t from = 1;
     if (first == kHeadRight) {
       from = 0;
-      corners_[0] = corners_[count];
-      saddles_[0] = saddles_[count];
+      corners[0] = corners[count];
+      saddles[0] = saddles[count];
     }
-    ring_ = PixelEdgeRingView{PolygonView(corners_.data() + from, count), saddles_.data() + from};
+    ring_ = PixelEdgeRingView{PolygonView(corners + from, count), saddles + from};
+  }
+
+  void GrowRingBuffers() {
+    corners_.resize(2 * corners_.size());
+    saddles_.resize(corners_.size());
   }
 
   int left_;
@@ -211,8 +235,8 @@ class RingWalker {
   std::vector<uint8_t> codes_;  // per lattice point, row by row
   // Reused from ring to ring: the corners as walked, and the ring in them
   // as handed on.
-  Outline corners_;
-  std::vector<uint8_t> saddles_;
+  Outline corners_ = Outline(256);
+  std::vector<uint8_t> saddles_ = std::vector<uint8_t>(256);
   PixelEdgeRingView ring_{};
 };
 

@@ -94,6 +94,32 @@ TEST(BoundaryRingsSaddleTest, MarksTheCornersWherePixelsMeetDiagonally) {
   EXPECT_EQ(holes[2].saddles, (std::vector<bool>{true, false, false, false}));
 }
 
+// A ring of hundreds of corners between two single pixels: the walk's
+// buffers grow in the middle of a ring and serve the next one after it.
+TEST(BoundaryRingsLongRingTest, StaircaseBetweenSinglePixels) {
+  constexpr int kSteps = 300;
+  RegionMask mask = test::BlankMask(0, 0, kSteps + 2, kSteps + 2);
+  const auto set = [&mask](int x, int y) { mask.inside[static_cast<std::size_t>(y) * mask.width + x] = 1; };
+  set(0, 0);
+  for (int y = 2; y < kSteps + 2; ++y) {
+    for (int x = 0; x <= y - 2; ++x) set(x, y);
+  }
+  set(kSteps + 1, kSteps + 1);
+  Points staircase{{0, 2}};
+  for (int k = 1; k <= kSteps; ++k) {
+    staircase.push_back({k, k + 1});
+    staircase.push_back({k, k + 2});
+  }
+  staircase.push_back({0, kSteps + 2});
+
+  std::vector<Points> rings;
+  for (const PixelEdgeRing& ring : TraceBoundaryRings(mask)) rings.push_back(AsPoints(ring.corners));
+  const int far = kSteps + 1;
+  EXPECT_EQ(rings, (std::vector<Points>{{{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                                        staircase,
+                                        {{far, far}, {far + 1, far}, {far + 1, far + 1}, {far, far + 1}}}));
+}
+
 bool TopLeftOf(Coord a, Coord b) { return a.Y < b.Y || (a.Y == b.Y && a.X < b.X); }
 
 // Noise of every width from 1 to 40, so that rows are read both in whole
