@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 namespace quorvel {
 namespace {
@@ -98,6 +99,11 @@ uint64_t StartLanes(const uint8_t* codes, int lanes) {
 // height), gets one byte: the code of the four pixels around it, and the
 // mark kEdgeWalked. The walk then reads one byte a step, and the scan for
 // new rings reads the same bytes along each row.
+//
+// The bytes of a row are built when the scan or a walk first reaches it, a
+// few rows at a time: a walk down a ring then reads rows built moments
+// before, still in the cache, rather than rows built at the start of a
+// pass over the whole picture.
 class RingWalker {
  public:
   explicit RingWalker(const RegionMask& mask)
@@ -106,45 +112,18 @@ class RingWalker {
         width_(mask.width),
         height_(mask.height),
         stride_(static_cast<std::ptrdiff_t>(mask.width) + 1),
-        codes_(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(mask.height + 1)) {
-    // Beyond the mask, rows of hidden pixels.
-    const std::vector<uint8_t> hidden(static_cast<std::size_t>(width_), 0);
-    const auto row = [&](int y) {
-      if (y < 0 || y >= height_) return hidden.data();
-      return mask.inside.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-    };
-    for (int y = 0; y <= height_; ++y) {
-      const uint8_t* above = row(y - 1);
-      const uint8_t* below = row(y);
-      uint8_t* codes = codes_.data() + y * stride_;
-      // Pixel x gives the right-hand bits of lattice point x and, shifted
-      // down, the left-hand bits of lattice point x + 1.
-      uint8_t carry = 0;
-      int x = 0;
-      for (; x + 8 <= width_; x += 8) {
-        const uint64_t right = NonZeroBytes(LoadEight(above + x)) * kTopRight |
-                               NonZeroBytes(LoadEight(below + x)) * kBottomRight;
-        const uint64_t leftNeighbours = right << 8 | carry;
-        const uint64_t eight = right | leftNeighbours >> 1;
-        std::memcpy(codes + x, &eight, 8);
-        carry = static_cast<uint8_t>(right >> 56);
-      }
-      for (; x < width_; ++x) {
-        const uint8_t right =
-            static_cast<uint8_t>((above[x] != 0 ? kTopRight : 0) | (below[x] != 0 ? kBottomRight : 0));
-        codes[x] = static_cast<uint8_t>(right | carry >> 1);
-        carry = right;
-      }
-      codes[width_] = static_cast<uint8_t>(carry >> 1);
-    }
-  }
+        mask_(mask.inside.data()),
+        hidden_(static_cast<std::size_t>(width_), 0),
+        // Left unset: every row is built before it is read.
+        codes_(new uint8_t[static_cast<std::size_t>(stride_) * static_cast<std::size_t>(mask.height + 1)]) {}
 
   // Every horizontal boundary edge not yet walked starts a ring; rows are
   // scanned top to bottom, each left to right. Every ring has horizontal
   // edges, so the marks on them alone tell which rings are done.
   void VisitAll(const PixelEdgeRingVisitor& visit) {
     for (int y = 0; y <= height_; ++y) {
-      const uint8_t* codes = codes_.data() + y * stride_;
+      BuildThrough(y);
+      const uint8_t* codes = codes_.get() + y * stride_;
       // Eight lattice points at a time; a walk may mark edges further along
       // the row, so the starts are read again after each one.
       for (int x = 0; x < width_; x += 8) {
@@ -185,7 +164,7 @@ class RingWalker {
     // vertical steps mark nothing (an OR of 0), which spares a branch a step.
     constexpr uint8_t kMark[4] = {0, kEdgeWalked, 0, kEdgeWalked};
     constexpr std::ptrdiff_t kMarkOffset[4] = {0, 0, 0, -1};
-    uint8_t* codes = codes_.data();
+    uint8_t* codes = codes_.get();
     // Corners go from slot 1 on; slot 0 takes the last one when that is
     // the first of the ring. The buffers only ever grow.
     Coord* corners = corners_.data();
@@ -198,6 +177,7 @@ class RingWalker {
       codes[at + kMarkOffset[h]] |= kMark[h];
       at += step[h];
       point += kMove[h];
+      if (at >= built_) BuildThrough(static_cast<int>(point >> 32));
       const unsigned code = codes[at] & kNeighbourBits;
       const Heading next = kNextHeading[code][h];
       if (next != h) {
@@ -222,6 +202,47 @@ class RingWalker {
     ring_ = PixelEdgeRingView{PolygonView(corners + from, count), saddles + from};
   }
 
+  // Builds the rows up to y, and a few more, unless they are built.
+  void BuildThrough(int y) {
+    constexpr int kRowsAhead = 8;
+    if (y < builtRows_) return;
+    const int last = std::min(y + kRowsAhead, height_);
+    for (int row = builtRows_; row <= last; ++row) BuildRow(row);
+    builtRows_ = last + 1;
+    built_ = builtRows_ * stride_;
+  }
+
+  // The codes of lattice row y from the pixel rows above and below it;
+  // beyond the mask, rows of hidden pixels.
+  void BuildRow(int y) {
+    const auto pixels = [&](int row) {
+      if (row < 0 || row >= height_) return hidden_.data();
+      return mask_ + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_);
+    };
+    const uint8_t* above = pixels(y - 1);
+    const uint8_t* below = pixels(y);
+    uint8_t* codes = codes_.get() + y * stride_;
+    // Pixel x gives the right-hand bits of lattice point x and, shifted
+    // down, the left-hand bits of lattice point x + 1.
+    uint8_t carry = 0;
+    int x = 0;
+    for (; x + 8 <= width_; x += 8) {
+      const uint64_t right = NonZeroBytes(LoadEight(above + x)) * kTopRight |
+                             NonZeroBytes(LoadEight(below + x)) * kBottomRight;
+      const uint64_t leftNeighbours = right << 8 | carry;
+      const uint64_t eight = right | leftNeighbours >> 1;
+      std::memcpy(codes + x, &eight, 8);
+      carry = static_cast<uint8_t>(right >> 56);
+    }
+    for (; x < width_; ++x) {
+      const uint8_t right =
+          static_cast<uint8_t>((above[x] != 0 ? kTopRight : 0) | (below[x] != 0 ? kBottomRight : 0));
+      codes[x] = static_cast<uint8_t>(right | carry >> 1);
+      carry = right;
+    }
+    codes[width_] = static_cast<uint8_t>(carry >> 1);
+  }
+
   void GrowRingBuffers() {
     corners_.resize(2 * corners_.size());
     saddles_.resize(corners_.size());
@@ -232,7 +253,11 @@ class RingWalker {
   int width_;
   int height_;
   std::ptrdiff_t stride_;
-  std::vector<uint8_t> codes_;  // per lattice point, row by row
+  const uint8_t* mask_;
+  const std::vector<uint8_t> hidden_;  // a row of hidden pixels
+  std::unique_ptr<uint8_t[]> codes_;   // per lattice point, row by row
+  int builtRows_ = 0;                  // rows 0 .. builtRows_ - 1 are built
+  std::ptrdiff_t built_ = 0;           // the first point of the first row not built
   // Reused from ring to ring: the corners as walked, and the ring in them
   // as handed on.
   Outline corners_ = Outline(256);
