@@ -71,7 +71,7 @@ TraceEdgeForm::TraceEdgeForm(DialogService& dialogs, QWidget* parent)
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       dialogs_(dialogs),
       comDlg_(dialogs),
-      pump_(PumpPendingEvents) {
+      pump_(FramePacedPump()) {
   setObjectName(QStringLiteral("TraceEdgeForm"));
   setWindowTitle(FormTexts::kWindowCaption);
   setWindowIcon(AppIcon());

@@ -57,8 +57,10 @@ bool PictureSurface::LoadPicture(const QImage& picture) {
   pixels_.SetBackground(background);
   loaded_ = true;
   drawing_ = QImage(pixels_.SurfaceWidth(), pixels_.SurfaceHeight(), QImage::Format_ARGB32_Premultiplied);
-  ClearDrawing();
+  drawing_.fill(Qt::transparent);
+  drawnBounds_ = QRect();
   FitToInnerArea();
+  update();
   return true;
 }
 
@@ -86,19 +88,34 @@ Colour PictureSurface::PixelColour(int x, int y) const {
 void PictureSurface::SetBackground(Colour colour) {
   pixels_.SetBackground(colour);
   ClearDrawing();
+  update();
 }
 
+// Only the pixels the lines touched are cleared and shown again: on a large
+// picture the passes draw and clear many times between two repaints, and
+// clearing or repainting the whole picture each time would take most of
+// their time. The lines since the last repaint are asked for as one growing
+// rectangle: a rectangle per line would make the window's dirty region a
+// list of thousands that grows line by line.
 void PictureSurface::DrawLine(Coord from, Coord to, Colour colour) {
   if (drawing_.isNull()) return;
   QPainter painter(&drawing_);
   painter.setPen(QPen(ToQColor(colour), 1));
   painter.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
-  update();
+  const QRect touched = QRect(QPoint(from.X, from.Y), QPoint(to.X, to.Y)).normalized();
+  drawnBounds_ |= touched;
+  unpaintedLines_ |= touched;
+  update(ToWidgetRect(unpaintedLines_));
 }
 
 void PictureSurface::ClearDrawing() {
-  drawing_.fill(Qt::transparent);
-  update();
+  if (drawnBounds_.isEmpty()) return;
+  QPainter painter(&drawing_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(drawnBounds_, Qt::transparent);
+  update(ToWidgetRect(drawnBounds_));
+  drawnBounds_ = QRect();
+  unpaintedLines_ = QRect();
 }
 
 void PictureSurface::SetPointer(Pointer pointer) {
@@ -117,16 +134,40 @@ void PictureSurface::SetCapture(bool on) {
 }
 
 void PictureSurface::SetPreview(float left, float top, float width, float height) {
+  UpdatePreview();
   preview_.left = left;
   preview_.top = top;
   preview_.width = width;
   preview_.height = height;
-  update();
+  UpdatePreview();
 }
 
 void PictureSurface::SetPreviewVisible(bool visible) {
+  UpdatePreview();
   preview_.visible = visible;
-  update();
+  UpdatePreview();
+}
+
+// The outline's four sides, each a strip a pixel or two wide: the inside of
+// a large selection need not be painted again.
+void PictureSurface::UpdatePreview() {
+  const QRect bounds = QRectF(preview_.left, preview_.top, preview_.width, preview_.height)
+                           .normalized()
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1);
+  const int thickness = 3;
+  update(ToWidgetRect(QRect(bounds.left(), bounds.top(), bounds.width(), thickness)));
+  update(ToWidgetRect(QRect(bounds.left(), bounds.bottom() - thickness + 1, bounds.width(), thickness)));
+  update(ToWidgetRect(QRect(bounds.left(), bounds.top(), thickness, bounds.height())));
+  update(ToWidgetRect(QRect(bounds.right() - thickness + 1, bounds.top(), thickness, bounds.height())));
+}
+
+QRect PictureSurface::ToWidgetRect(const QRect& surfaceRect) const {
+  const qreal ratio = devicePixelRatioF();
+  const QRectF scaled(surfaceRect.x() / ratio, surfaceRect.y() / ratio, surfaceRect.width() / ratio,
+                      surfaceRect.height() / ratio);
+  // A pixel more on each side for rounding at fractional ratios.
+  return scaled.translated(contentsRect().topLeft()).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 QPointF PictureSurface::ToSurfaceUnits(const QPointF& widgetPosition) const {
@@ -135,15 +176,23 @@ QPointF PictureSurface::ToSurfaceUnits(const QPointF& widgetPosition) const {
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
+  unpaintedLines_ = QRect();
   if (!loaded_) return;
   QPainter painter(this);
   painter.setClipRect(contentsRect());
   painter.translate(contentsRect().topLeft());
   const qreal ratio = devicePixelRatioF();
   painter.scale(1 / ratio, 1 / ratio);  // from here on, one unit is one image pixel
-  painter.fillRect(QRect(0, 0, pixels_.SurfaceWidth(), pixels_.SurfaceHeight()), ToQColor(Background()));
-  painter.drawImage(0, 0, picture_);
-  painter.drawImage(0, 0, drawing_);
+  // Only the part to be repainted, in image pixels.
+  const QRectF exposed = QRectF(event->rect()).translated(-contentsRect().topLeft());
+  const QRect part = QRectF(exposed.topLeft() * ratio, exposed.size() * ratio)
+                         .toAlignedRect()
+                         .intersected(QRect(0, 0, pixels_.SurfaceWidth(), pixels_.SurfaceHeight()));
+  if (part.isEmpty()) return;
+  painter.fillRect(part, ToQColor(Background()));
+  const QRect picturePart = part.intersected(picture_.rect());
+  if (!picturePart.isEmpty()) painter.drawImage(picturePart.topLeft(), picture_, picturePart);
+  painter.drawImage(part.topLeft(), drawing_, part);
   if (preview_.visible) {
     painter.setPen(QPen(QColor(255, 0, 0), 0));
     painter.setBrush(Qt::NoBrush);

@@ -97,10 +97,16 @@ class PictureSurface : public QFrame {
   };
 
   QPointF ToSurfaceUnits(const QPointF& widgetPosition) const;
+  // The widget's pixels that show `surfaceRect` (in surface pixels), with
+  // a pixel to spare on each side.
+  QRect ToWidgetRect(const QRect& surfaceRect) const;
   void FitToInnerArea();
+  void UpdatePreview();
 
   QImage picture_;  // Format_RGB32; owns the pixels that pixels_ reads
   QImage drawing_;  // the lines, transparent elsewhere; inner-area sized
+  QRect drawnBounds_;     // where lines were drawn since the drawing was last cleared
+  QRect unpaintedLines_;  // where lines were drawn since the last repaint
   SurfaceImage pixels_{nullptr, 0, 0, 0};
   bool loaded_ = false;
   Pointer pointer_ = Pointer::UpArrow;

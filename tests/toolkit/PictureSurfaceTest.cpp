@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QBackingStore>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,6 +155,48 @@ TEST(PictureSurfaceMoveTest, AMoveReportsTheSumOfTheButtonsHeldAndPositionsLeftO
   EXPECT_FLOAT_EQ(moves.first()[3].toFloat(), -2.0f);
 }
 
+// What the window shows, read back from its backing store after the events
+// ran (only the parts that changed are painted again): the lines a pass draws, in separate walks with a repaint between
+// them, appear there and are all gone once the drawing is cleared.
+void CheckScreenFollowsTheLines() {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(QColor(255, 0, 0));
+  PictureSurface surface;
+  surface.LoadPicture(picture);
+  surface.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+  const qreal ratio = surface.devicePixelRatioF();
+  // The backing store holds what the window last painted, in device pixels.
+  const auto shownAt = [&surface, ratio](int x, int y) {
+    QCoreApplication::processEvents();
+    QPaintDevice* painted = surface.backingStore()->paintDevice();
+    if (painted->devType() != QInternal::Image) {
+      ADD_FAILURE() << "the backing store is not an image";
+      return 0u;
+    }
+    const int frame = static_cast<int>(PictureSurface::kFrameWidth * ratio);
+    return static_cast<QImage*>(painted)->pixel(frame + x, frame + y) & 0xFFFFFFu;
+  };
+  const uint green = 0x00FF00u;
+  const uint red = 0xFF0000u;
+
+  surface.DrawLine(MakeCoord(1, 1), MakeCoord(5, 1), green);
+  EXPECT_EQ(shownAt(3, 1), green);
+  surface.DrawLine(MakeCoord(30, 20), MakeCoord(30, 25), green);
+  surface.DrawLine(MakeCoord(30, 25), MakeCoord(36, 28), green);
+  EXPECT_EQ(shownAt(30, 22), green);
+  EXPECT_EQ(shownAt(36, 28), green);
+  EXPECT_EQ(shownAt(3, 1), green);
+  EXPECT_EQ(shownAt(20, 10), red);
+
+  surface.ClearDrawing();
+  EXPECT_EQ(shownAt(3, 1), red);
+  EXPECT_EQ(shownAt(30, 22), red);
+  EXPECT_EQ(shownAt(36, 28), red);
+}
+
+TEST(PictureSurfaceScreenTest, ShowsTheLinesDrawnAndClearedBetweenRepaints) { CheckScreenFollowsTheLines(); }
+
 // Runs under QT_SCALE_FACTOR=2 (its own CTest entry): one picture pixel is
 // one device pixel, half a widget unit, and positions still come in picture
 // pixels.
@@ -179,6 +222,12 @@ TEST(PictureSurfaceScaledTest, ShowsOnePicturePixelPerDevicePixelAndReportsPictu
   ASSERT_EQ(down.count(), 1);
   EXPECT_FLOAT_EQ(down.first()[2].toFloat(), 3.0f);
   EXPECT_FLOAT_EQ(down.first()[3].toFloat(), 1.0f);
+}
+
+TEST(PictureSurfaceScaledTest, ShowsTheLinesDrawnAndClearedBetweenRepaints) {
+  PictureSurface probe;
+  if (probe.devicePixelRatioF() != 2.0) GTEST_SKIP() << "needs a device pixel ratio of 2";
+  CheckScreenFollowsTheLines();
 }
 
 }  // namespace
