@@ -155,47 +155,76 @@ TEST(PictureSurfaceMoveTest, AMoveReportsTheSumOfTheButtonsHeldAndPositionsLeftO
   EXPECT_FLOAT_EQ(moves.first()[3].toFloat(), -2.0f);
 }
 
-// What the window shows, read back from its backing store after the events
-// ran (only the parts that changed are painted again): the lines a pass draws, in separate walks with a repaint between
-// them, appear there and are all gone once the drawing is cleared.
-void CheckScreenFollowsTheLines() {
-  QImage picture(40, 30, QImage::Format_RGB32);
-  picture.fill(QColor(255, 0, 0));
-  PictureSurface surface;
-  surface.LoadPicture(picture);
-  surface.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
-  const qreal ratio = surface.devicePixelRatioF();
-  // The backing store holds what the window last painted, in device pixels.
-  const auto shownAt = [&surface, ratio](int x, int y) {
+// A shown 40 x 30 surface of one colour, and what the window shows, read
+// back from its backing store after the events ran: only the parts that
+// changed are painted again, and they must be the right ones.
+class ShownSurface {
+ public:
+  explicit ShownSurface(Colour colour) {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(QColor::fromRgb(colour));
+    surface.LoadPicture(picture);
+    surface.show();
+    exposed = QTest::qWaitForWindowExposed(&surface);
+  }
+
+  // The colour shown at surface pixel (x, y).
+  uint ShownAt(int x, int y) {
     QCoreApplication::processEvents();
     QPaintDevice* painted = surface.backingStore()->paintDevice();
     if (painted->devType() != QInternal::Image) {
       ADD_FAILURE() << "the backing store is not an image";
-      return 0u;
+      return 0;
     }
-    const int frame = static_cast<int>(PictureSurface::kFrameWidth * ratio);
+    const int frame = static_cast<int>(PictureSurface::kFrameWidth * surface.devicePixelRatioF());
     return static_cast<QImage*>(painted)->pixel(frame + x, frame + y) & 0xFFFFFFu;
-  };
+  }
+
+  PictureSurface surface;
+  bool exposed = false;
+};
+
+// The lines a pass draws, in separate walks with a repaint between them,
+// appear on screen and are all gone once the drawing is cleared.
+void CheckScreenFollowsTheLines() {
+  ShownSurface shown(kRed);
+  ASSERT_TRUE(shown.exposed);
   const uint green = 0x00FF00u;
-  const uint red = 0xFF0000u;
+  shown.surface.DrawLine(MakeCoord(1, 1), MakeCoord(5, 1), green);
+  EXPECT_EQ(shown.ShownAt(3, 1), green);
+  shown.surface.DrawLine(MakeCoord(30, 20), MakeCoord(30, 25), green);
+  shown.surface.DrawLine(MakeCoord(30, 25), MakeCoord(36, 28), green);
+  EXPECT_EQ(shown.ShownAt(30, 22), green);
+  EXPECT_EQ(shown.ShownAt(36, 28), green);
+  EXPECT_EQ(shown.ShownAt(3, 1), green);
+  EXPECT_EQ(shown.ShownAt(20, 10), kRed);
 
-  surface.DrawLine(MakeCoord(1, 1), MakeCoord(5, 1), green);
-  EXPECT_EQ(shownAt(3, 1), green);
-  surface.DrawLine(MakeCoord(30, 20), MakeCoord(30, 25), green);
-  surface.DrawLine(MakeCoord(30, 25), MakeCoord(36, 28), green);
-  EXPECT_EQ(shownAt(30, 22), green);
-  EXPECT_EQ(shownAt(36, 28), green);
-  EXPECT_EQ(shownAt(3, 1), green);
-  EXPECT_EQ(shownAt(20, 10), red);
-
-  surface.ClearDrawing();
-  EXPECT_EQ(shownAt(3, 1), red);
-  EXPECT_EQ(shownAt(30, 22), red);
-  EXPECT_EQ(shownAt(36, 28), red);
+  shown.surface.ClearDrawing();
+  EXPECT_EQ(shown.ShownAt(3, 1), kRed);
+  EXPECT_EQ(shown.ShownAt(30, 22), kRed);
+  EXPECT_EQ(shown.ShownAt(36, 28), kRed);
 }
 
 TEST(PictureSurfaceScreenTest, ShowsTheLinesDrawnAndClearedBetweenRepaints) { CheckScreenFollowsTheLines(); }
+
+TEST(PictureSurfaceScreenTest, TheSelectionOutlineMovesWithoutTrace) {
+  ShownSurface shown(kBlue);
+  ASSERT_TRUE(shown.exposed);
+  shown.surface.SetPreview(2, 2, 30, 20);
+  shown.surface.SetPreviewVisible(true);
+  EXPECT_EQ(shown.ShownAt(2, 10), kRed);
+  EXPECT_EQ(shown.ShownAt(32, 22), kRed);
+  EXPECT_EQ(shown.ShownAt(15, 10), kBlue);
+
+  shown.surface.SetPreview(5, 4, 10, 8);
+  EXPECT_EQ(shown.ShownAt(2, 10), kBlue);
+  EXPECT_EQ(shown.ShownAt(32, 22), kBlue);
+  EXPECT_EQ(shown.ShownAt(5, 8), kRed);
+  EXPECT_EQ(shown.ShownAt(15, 12), kRed);
+
+  shown.surface.SetPreviewVisible(false);
+  EXPECT_EQ(shown.ShownAt(5, 8), kBlue);
+}
 
 // Runs under QT_SCALE_FACTOR=2 (its own CTest entry): one picture pixel is
 // one device pixel, half a widget unit, and positions still come in picture
