@@ -1,35 +1,40 @@
 #include "cli/ExactRun.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "cli/OutlineExtent.h"
 #include "tracer/ExactTracer.h"
 
 namespace quorvel {
 
-std::vector<OfferedOutline> RunExactTrace(const SurfaceImage& surface, const std::optional<WorkingArea>& selection,
-                                          ColourMode mode, Colour chosen, const OutlineDecision& decide) {
+ExactTraceResult RunExactTrace(const SurfaceImage& surface, const std::optional<WorkingArea>& selection,
+                               ColourMode mode, Colour chosen, const OutlineDecision& decide,
+                               OfferedRecords records) {
   const WorkingArea area = selection.value_or(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
-  std::vector<OfferedOutline> offered;
-  const PolygonList rings =
-      TraceExactOutlines(ReadVisibleMask(surface, area, mode == ColourMode::Transparent, chosen));
-  for (const PolygonView ring : rings) {
+  PolygonList traced = TraceExactOutlines(ReadVisibleMask(surface, area, mode == ColourMode::Transparent, chosen));
+  ExactTraceResult result;
+  std::vector<bool> added;
+  added.reserve(traced.size());
+  for (const PolygonView ring : traced) {
     OfferedOutline outline;
-    outline.number = static_cast<int>(offered.size()) + 1;
-    outline.points.assign(ring.begin(), ring.end());
-    outline.vertices = outline.points.size();
-    outline.bounds = OutlineBounds(outline.points);
+    outline.number = static_cast<int>(added.size()) + 1;
+    if (records == OfferedRecords::WithPoints) outline.points.assign(ring.begin(), ring.end());
+    outline.vertices = ring.size();
+    outline.bounds = PolygonBounds(ring);
     outline.walks = 1;
     outline.added = decide(outline);
-    offered.push_back(std::move(outline));
+    added.push_back(outline.added);
+    if (records != OfferedRecords::None) result.offered.push_back(std::move(outline));
   }
-  return offered;
-}
-
-PolygonList AddedOutlines(const std::vector<OfferedOutline>& offered) {
-  PolygonList added;
-  for (const OfferedOutline& outline : offered) {
-    if (outline.added) added.Append(outline.points);
+  if (std::all_of(added.begin(), added.end(), [](bool add) { return add; })) {
+    result.added = std::move(traced);
+  } else {
+    for (std::size_t i = 0; i < traced.size(); ++i) {
+      if (added[i]) result.added.Append(traced[i]);
+    }
   }
-  return added;
+  return result;
 }
 
 }  // namespace quorvel

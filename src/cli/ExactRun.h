@@ -13,13 +13,18 @@
 
 namespace quorvel {
 
+struct ExactTraceResult {
+  std::vector<OfferedOutline> offered;  // as far as the records asked for
+  PolygonList added;                    // the added outlines, in the order offered
+};
+
 // Traces the visible pixels of `surface` inside `selection` (or the area
 // after loading) into exact outlines, and answers each with `decide`. Exact
-// outlines take one pass and never lie outside the picture.
-std::vector<OfferedOutline> RunExactTrace(const SurfaceImage& surface, const std::optional<WorkingArea>& selection,
-                                          ColourMode mode, Colour chosen, const OutlineDecision& decide);
-
-// The points of the added outlines, in the order offered.
-PolygonList AddedOutlines(const std::vector<OfferedOutline>& offered);
+// outlines take one pass and never lie outside the picture. The records of
+// the offered outlines are kept as `records` asks; the added outlines'
+// points are kept in any case, without a copy when every outline is added.
+ExactTraceResult RunExactTrace(const SurfaceImage& surface, const std::optional<WorkingArea>& selection,
+                               ColourMode mode, Colour chosen, const OutlineDecision& decide,
+                               OfferedRecords records = OfferedRecords::WithPoints);
 
 }  // namespace quorvel

@@ -6,10 +6,12 @@
 
 namespace quorvel {
 
-WorkingArea OutlineBounds(const Outline& outline) {
-  if (outline.empty()) return WorkingArea{};
-  WorkingArea bounds{outline[0].X, outline[0].Y, outline[0].X, outline[0].Y};
-  for (const Coord& p : outline) {
+WorkingArea OutlineBounds(const Outline& outline) { return PolygonBounds(outline); }
+
+WorkingArea PolygonBounds(PolygonView polygon) {
+  if (polygon.empty()) return WorkingArea{};
+  WorkingArea bounds{polygon[0].X, polygon[0].Y, polygon[0].X, polygon[0].Y};
+  for (const Coord& p : polygon) {
     bounds.AreaLeft = std::min(bounds.AreaLeft, p.X);
     bounds.AreaTop = std::min(bounds.AreaTop, p.Y);
     bounds.AreaRight = std::max(bounds.AreaRight, p.X);

@@ -4,12 +4,14 @@
 
 #include "grid/WorkingArea.h"
 #include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
 // The smallest inclusive bounds that hold every vertex; empty for an
 // outline without vertices.
 WorkingArea OutlineBounds(const Outline& outline);
+WorkingArea PolygonBounds(PolygonView polygon);
 
 // True when the outline covers no pixel of the width x height picture:
 // no vertex lies on a picture pixel, and the region a window would build

@@ -100,16 +100,17 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
   const OfferedRecords records = !options.list ? OfferedRecords::None
                                  : options.json ? OfferedRecords::WithPoints
                                                 : OfferedRecords::WithoutPoints;
-  const auto offered =
-      options.exact
-          ? RunExactTrace(picture.Surface(), options.area, options.mask.mode, picture.ChosenColour(), decide)
-          : RunTraceCycle(cycle, picture.Surface(), options.area, host, progress, decide, records);
+  ExactTraceResult exact;
+  if (options.exact) {
+    exact = RunExactTrace(picture.Surface(), options.area, options.mask.mode, picture.ChosenColour(), decide, records);
+  }
+  const auto offered = options.exact
+                           ? std::move(exact.offered)
+                           : RunTraceCycle(cycle, picture.Surface(), options.area, host, progress, decide, records);
   if (auto failure = CheckSkipNumbers(options.skip, tally.found)) return *failure;
 
   // Both branches name an existing list, so the accepted polygons are not copied.
-  PolygonList exactAdded;
-  if (options.exact) exactAdded = AddedOutlines(offered);
-  const PolygonList& accepted = options.exact ? exactAdded : cycle.AcceptedTraces();
+  const PolygonList& accepted = options.exact ? exact.added : cycle.AcceptedTraces();
   if (options.list) {
     out << (options.json ? ListingJson(offered) : ListingText(offered));
     err << Summary(options, tally, false);
