@@ -199,9 +199,9 @@ bool Straight(Coord a, Coord b, Coord c) {
 void JoinStraightRuns(PolygonView ring, std::vector<std::size_t>& kept, std::vector<std::size_t>& joined) {
   joined.clear();
   for (std::size_t i = 0; i <= kept.size(); ++i) {
-    const std::size_t next = i < kept.size() ? kept[i] : ring.size();
-    while (joined.size() >= 2 &&
-           Straight(ring[joined[joined.size() - 2]], ring[joined.back()], ring[next % ring.size()])) {
+    // The ring's first corner closes it; no division to wrap round.
+    const std::size_t next = i < kept.size() ? kept[i] : 0;
+    while (joined.size() >= 2 && Straight(ring[joined[joined.size() - 2]], ring[joined.back()], ring[next])) {
       joined.pop_back();
     }
     if (i < kept.size()) joined.push_back(next);
