@@ -133,7 +133,7 @@ void ExactJob(benchmark::State& state, const std::string& name) {
   const WorkingArea area = AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight());
   std::size_t outlines = 0;
   for (auto _ : state) {
-    const PolygonList rings = TraceExactOutlines(ReadVisibleMask(surface, area, true, input.background));
+    const PolygonList rings = TraceExactOutlines(surface, area, true, input.background);
     WriteRegionFile(rings);
     outlines = rings.size();
   }

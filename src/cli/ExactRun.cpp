@@ -12,7 +12,7 @@ ExactTraceResult RunExactTrace(const SurfaceImage& surface, const std::optional<
                                ColourMode mode, Colour chosen, const OutlineDecision& decide,
                                OfferedRecords records) {
   const WorkingArea area = selection.value_or(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
-  PolygonList traced = TraceExactOutlines(ReadVisibleMask(surface, area, mode == ColourMode::Transparent, chosen));
+  PolygonList traced = TraceExactOutlines(surface, area, mode == ColourMode::Transparent, chosen);
   ExactTraceResult result;
   std::vector<bool> added;
   added.reserve(traced.size());

@@ -106,16 +106,17 @@ uint64_t StartLanes(const uint8_t* codes, int lanes) {
 // pass over the whole picture.
 class RingWalker {
  public:
-  explicit RingWalker(const RegionMask& mask)
-      : left_(mask.left),
-        top_(mask.top),
-        width_(mask.width),
-        height_(mask.height),
-        stride_(static_cast<std::ptrdiff_t>(mask.width) + 1),
-        mask_(mask.inside.data()),
+  RingWalker(int left, int top, int width, int height, const MaskRowReader& readRow)
+      : left_(left),
+        top_(top),
+        width_(width),
+        height_(height),
+        stride_(static_cast<std::ptrdiff_t>(width) + 1),
+        readRow_(readRow),
         hidden_(static_cast<std::size_t>(width_), 0),
+        rowBuffers_{hidden_, hidden_},
         // Left unset: every row is built before it is read.
-        codes_(new uint8_t[static_cast<std::size_t>(stride_) * static_cast<std::size_t>(mask.height + 1)]) {}
+        codes_(new uint8_t[static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height + 1)]) {}
 
   // Every horizontal boundary edge not yet walked starts a ring; rows are
   // scanned top to bottom, each left to right. Every ring has horizontal
@@ -213,14 +214,14 @@ class RingWalker {
   }
 
   // The codes of lattice row y from the pixel rows above and below it;
-  // beyond the mask, rows of hidden pixels.
+  // beyond the mask, rows of hidden pixels. Rows are built in order, so
+  // each pixel row is read once, as the row below one lattice row and then
+  // as the row above the next.
   void BuildRow(int y) {
-    const auto pixels = [&](int row) {
-      if (row < 0 || row >= height_) return hidden_.data();
-      return mask_ + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_);
-    };
-    const uint8_t* above = pixels(y - 1);
-    const uint8_t* below = pixels(y);
+    pixelsAbove_ = pixelsBelow_;
+    pixelsBelow_ = y < height_ ? readRow_(y, rowBuffers_[y & 1].data()) : hidden_.data();
+    const uint8_t* above = pixelsAbove_;
+    const uint8_t* below = pixelsBelow_;
     uint8_t* codes = codes_.get() + y * stride_;
     // Pixel x gives the right-hand bits of lattice point x and, shifted
     // down, the left-hand bits of lattice point x + 1.
@@ -253,8 +254,11 @@ class RingWalker {
   int width_;
   int height_;
   std::ptrdiff_t stride_;
-  const uint8_t* mask_;
+  const MaskRowReader& readRow_;
   const std::vector<uint8_t> hidden_;  // a row of hidden pixels
+  std::vector<uint8_t> rowBuffers_[2];  // for rows read into a buffer, odd and even
+  const uint8_t* pixelsAbove_ = hidden_.data();
+  const uint8_t* pixelsBelow_ = hidden_.data();  // the pixel row under the last lattice row built
   std::unique_ptr<uint8_t[]> codes_;   // per lattice point, row by row
   int builtRows_ = 0;                  // rows 0 .. builtRows_ - 1 are built
   std::ptrdiff_t built_ = 0;           // the first point of the first row not built
@@ -267,8 +271,16 @@ class RingWalker {
 
 }  // namespace
 
+void VisitBoundaryRings(int left, int top, int width, int height, const MaskRowReader& readRow,
+                        const PixelEdgeRingVisitor& visit) {
+  RingWalker(left, top, width, height, readRow).VisitAll(visit);
+}
+
 void VisitBoundaryRings(const RegionMask& visible, const PixelEdgeRingVisitor& visit) {
-  RingWalker(visible).VisitAll(visit);
+  const MaskRowReader rowOfMask = [&visible](int y, uint8_t*) {
+    return visible.inside.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(visible.width);
+  };
+  VisitBoundaryRings(visible.left, visible.top, visible.width, visible.height, rowOfMask, visit);
 }
 
 std::vector<PixelEdgeRing> TraceBoundaryRings(const RegionMask& visible) {

@@ -61,4 +61,15 @@ using PixelEdgeRingVisitor = std::function<void(const PixelEdgeRingView&)>;
 // many small rings costs no allocation per ring.
 void VisitBoundaryRings(const RegionMask& visible, const PixelEdgeRingVisitor& visit);
 
+// Pixel row y of a mask (0 for its top row), one byte a pixel, non-zero for
+// visible: either `buffer`, filled with the row, or flags held elsewhere.
+// What it returns must stay valid until the reader has been called twice more.
+using MaskRowReader = std::function<const uint8_t*(int y, uint8_t* buffer)>;
+
+// VisitBoundaryRings for the mask of `width` x `height` pixels whose top-left
+// pixel is (left, top) and whose rows `readRow` gives, each once and from the
+// top down, so that no mask need be held whole.
+void VisitBoundaryRings(int left, int top, int width, int height, const MaskRowReader& readRow,
+                        const PixelEdgeRingVisitor& visit);
+
 }  // namespace quorvel

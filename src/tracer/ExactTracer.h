@@ -25,4 +25,10 @@ RegionMask ReadVisibleMask(const SurfaceImage& surface, const WorkingArea& area,
 // either fill rule. Cost: linear in the number of pixels.
 PolygonList TraceExactOutlines(const RegionMask& visible);
 
+// TraceExactOutlines of ReadVisibleMask(surface, area, transparentMode,
+// chosen), the same, with the mask read row by row as the rings need it
+// instead of held whole.
+PolygonList TraceExactOutlines(const SurfaceImage& surface, const WorkingArea& area, bool transparentMode,
+                               Colour chosen);
+
 }  // namespace quorvel

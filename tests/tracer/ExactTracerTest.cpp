@@ -96,6 +96,32 @@ TEST(ReadVisibleMaskRowsTest, LongRowsFollowTheRulePixelByPixel) {
   }
 }
 
+// Tracing straight from the picture, row by row, gives what tracing its
+// whole visible mask gives, whatever part of the surface the area covers.
+TEST(TraceFromPictureTest, SameOutlinesAsFromTheWholeMask) {
+  constexpr int kWidth = 37;
+  constexpr int kHeight = 23;
+  std::mt19937 random(11);
+  std::vector<uint32_t> pixels(kWidth * kHeight);
+  for (uint32_t& pixel : pixels) pixel = random() % 3 == 0 ? kInk : kWhite;
+  SurfaceImage surface(pixels.data(), kWidth, kHeight, kWidth);
+  surface.SetBackground(kWhite);
+  const WorkingArea areas[] = {AreaForSurface(kWidth + 2, kHeight + 2), WorkingArea{0, 0, kWidth - 1, kHeight - 1},
+                               WorkingArea{5, 3, 20, 17}, WorkingArea{30, 20, 45, 30}, WorkingArea{9, 9, 9, 9}};
+  for (const WorkingArea& area : areas) {
+    // Each area holds bitmap pixels, each visible under one of the modes.
+    std::size_t rings = 0;
+    for (const bool transparentMode : {true, false}) {
+      const PolygonList fromMask = TraceExactOutlines(ReadVisibleMask(surface, area, transparentMode, kInk));
+      rings += fromMask.size();
+      EXPECT_EQ(TraceExactOutlines(surface, area, transparentMode, kInk), fromMask)
+          << "area " << area.AreaLeft << "," << area.AreaTop << " - " << area.AreaRight << "," << area.AreaBottom
+          << " mode " << transparentMode;
+    }
+    EXPECT_GT(rings, 0u);
+  }
+}
+
 // --- Exactness on random masks -----------------------------------------------
 
 int64_t TwiceSignedArea(const Outline& ring) {
