@@ -54,6 +54,17 @@ constexpr NextHeadingTable MakeNextHeadingTable() {
 
 constexpr NextHeadingTable kNextHeading = MakeNextHeadingTable();
 
+// Whether a walk turns at a lattice point: kNextHeading differs from the
+// heading on arrival. A table of its own, so that a straight step needs
+// nothing from kNextHeading.
+constexpr std::array<std::array<bool, 4>, 16> kTurns = [] {
+  std::array<std::array<bool, 4>, 16> table{};
+  for (unsigned code = 0; code < 16; ++code) {
+    for (unsigned h = 0; h < 4; ++h) table[code][h] = kNextHeading[code][h] != h;
+  }
+  return table;
+}();
+
 constexpr unsigned kNeighbourBits = kTopLeft | kTopRight | kBottomLeft | kBottomRight;
 
 // One diagonal pair visible, the other hidden.
@@ -180,8 +191,10 @@ class RingWalker {
       point += kMove[h];
       if (at >= built_) BuildThrough(static_cast<int>(point >> 32));
       const unsigned code = codes[at] & kNeighbourBits;
-      const Heading next = kNextHeading[code][h];
-      if (next != h) {
+      // Only a turn changes the heading, so that along a straight run a
+      // step waits on the prediction of this branch rather than on the
+      // reads of the code and the table.
+      if (kTurns[code][h]) {
         if (count == corners_.size()) {
           GrowRingBuffers();
           corners = corners_.data();
@@ -190,8 +203,8 @@ class RingWalker {
         corners[count] = MakeCoord(left_ + static_cast<int>(point & (kRow - 1)), top_ + static_cast<int>(point >> 32));
         saddles[count] = IsSaddle(code) ? 1 : 0;
         ++count;
+        h = kNextHeading[code][h];
       }
-      h = next;
     } while (!(at == start && h == first));
     --count;
     std::size_t from = 1;
