@@ -46,9 +46,10 @@ fuzz: deps
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Measurements, not part of `make test`: the whole trace job against one
-# plain pass over the picture, on generated inputs, ending in a table.
+# plain pass over the picture, on generated inputs, ending in tables of the
+# fastest of five runs of each.
 .PHONY: bench
 bench: configure
 	@cmake -S . -B $(BUILD) -DQUORVEL_BUILD_BENCHMARKS=ON >/dev/null
 	@cmake --build $(BUILD) --target trace_job_bench -j $(JOBS)
-	@$(BUILD)/bench/trace_job_bench --benchmark_color=false
+	@$(BUILD)/bench/trace_job_bench --benchmark_color=false --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

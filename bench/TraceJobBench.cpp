@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -141,6 +142,8 @@ void ExactJob(benchmark::State& state, const std::string& name) {
   state.counters["outlines"] = static_cast<double>(outlines);
 }
 
+constexpr const char* kFastest = "min";
+
 // Keeps every run for the table, and shows them as the console does.
 class TableReporter : public benchmark::ConsoleReporter {
  public:
@@ -152,10 +155,13 @@ class TableReporter : public benchmark::ConsoleReporter {
     benchmark::UserCounters counters;
   };
 
+  // With repetitions, the table takes each benchmark's fastest run: on a
+  // shared machine the other figures carry the neighbours' load.
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      const std::string name = run.benchmark_name();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != kFastest) continue;
+      const std::string& name = run.run_name.function_name;
       const auto slash = name.find('/');
       const auto end = name.find('/', slash + 1);
       Row& row = rows_[name.substr(slash + 1, end - slash - 1)];
@@ -229,11 +235,13 @@ int WriteInputs(const std::string& folder) {
 int main(int argc, char** argv) {
   using namespace quorvel::bench;
   if (argc == 3 && std::strcmp(argv[1], "--write-inputs") == 0) return WriteInputs(argv[2]);
+  const auto fastest = [](const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); };
   for (const std::string& name : TraceInputNames()) {
-    benchmark::RegisterBenchmark(("floor/" + name).c_str(), Floor, name)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("job/" + name).c_str(), Job, name)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("exact/" + name).c_str(), ExactJob, name)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("file/" + name).c_str(), RegionFileOnly, name)->Unit(benchmark::kMillisecond);
+    for (auto [kind, run] : {std::pair{"floor/", Floor}, {"job/", Job}, {"exact/", ExactJob}, {"file/", RegionFileOnly}}) {
+      benchmark::RegisterBenchmark((kind + name).c_str(), run, name)
+          ->Unit(benchmark::kMillisecond)
+          ->ComputeStatistics(kFastest, fastest);
+    }
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
