@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "grid/VisiblePixels.h"
+
 namespace quorvel {
 
 namespace {
@@ -49,16 +51,10 @@ void SetSolidRun(PixelCell* cells, int count, bool solid) {
   for (int i = 0; i < count; ++i) cells[i] = MaskCell(solid);
 }
 
-// `count` cells from as many pixels, as whole bytes, with the mode tested
-// once per row rather than per pixel.
+// `count` cells from as many pixels, as whole bytes.
 void ReadPixels(const uint32_t* pixels, int count, const ColourRule& rule, PixelCell* cells) {
-  unsigned char* bytes = reinterpret_cast<unsigned char*>(cells);  // a cell is one byte: see PixelCell
-  const uint32_t chosen = static_cast<uint32_t>(rule.chosen);
-  if (rule.transparentMode) {
-    for (int i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(((pixels[i] & 0xFFFFFFu) != chosen) << kSolidShift);
-  } else {
-    for (int i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(((pixels[i] & 0xFFFFFFu) == chosen) << kSolidShift);
-  }
+  MarkVisiblePixels(pixels, count, rule.transparentMode, rule.chosen, CellByte(MaskCell(true)),
+                    reinterpret_cast<uint8_t*>(cells));  // a cell is one byte: see PixelCell
 }
 
 // Columns [left, right] of every row of the area, from the surface as

@@ -6,39 +6,13 @@
 #include <cstring>
 #include <functional>
 
+#include "grid/VisiblePixels.h"
 #include "tracer/BoundaryRings.h"
 #include "tracer/RingSimplifier.h"
 
 namespace quorvel {
 
 namespace {
-
-// Pixels are compared in blocks of a fixed size into a local buffer: a loop
-// of known length that writes no memory the pixels could share is one the
-// compiler vectorises.
-constexpr int kBlockPixels = 32;
-
-template <typename Visible>
-void ReadFlags(const uint32_t* pixels, int count, Visible visible, uint8_t* flags) {
-  int i = 0;
-  for (; i + kBlockPixels <= count; i += kBlockPixels) {
-    uint8_t block[kBlockPixels];
-    for (int k = 0; k < kBlockPixels; ++k) block[k] = visible(pixels[i + k] & 0xFFFFFFu);
-    std::memcpy(flags + i, block, kBlockPixels);
-  }
-  for (; i < count; ++i) flags[i] = visible(pixels[i] & 0xFFFFFFu);
-}
-
-// The flags of `count` pixels, with the mode tested once per row.
-void ReadVisibleRow(const uint32_t* pixels, int count, bool transparentMode, Colour chosen, uint8_t* flags) {
-  // A chosen colour beyond 24 bits matches no pixel either way.
-  const uint32_t colour = static_cast<uint32_t>(chosen);
-  if (transparentMode) {
-    ReadFlags(pixels, count, [colour](uint32_t pixel) -> uint8_t { return pixel != colour; }, flags);
-  } else {
-    ReadFlags(pixels, count, [colour](uint32_t pixel) -> uint8_t { return pixel == colour; }, flags);
-  }
-}
 
 // The rule and the part of the area that the bitmap covers, for reading
 // the visible mask row by row.
@@ -65,7 +39,7 @@ class VisibleRows {
     const int before = left_ - area_.AreaLeft;
     const int count = right_ - left_ + 1;
     std::memset(flags, 0, static_cast<std::size_t>(before));
-    ReadVisibleRow(surface_.BitmapRow(y) + left_, count, transparentMode_, chosen_, flags + before);
+    MarkVisiblePixels(surface_.BitmapRow(y) + left_, count, transparentMode_, chosen_, 1, flags + before);
     std::memset(flags + before + count, 0, static_cast<std::size_t>(area_.AreaRight - right_));
   }
 
