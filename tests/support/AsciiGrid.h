@@ -33,17 +33,24 @@ inline void PaintSolids(TraceGrid& grid, const Drawing& rows, int left = 0, int 
   }
 }
 
-// A grid whose area is exactly the drawing, with its top-left cell at (0, 0).
+// The area that is exactly the drawing, with its top-left cell at (0, 0).
+inline WorkingArea AreaOfDrawing(const Drawing& rows) {
+  const int width = rows.empty() ? 0 : static_cast<int>(rows.front().size());
+  return WorkingArea{0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(rows.size() - 1)};
+}
+
+// A grid whose area is exactly the drawing.
 inline TraceGrid GridFromAscii(const Drawing& rows) {
   TraceGrid grid;
-  const int width = rows.empty() ? 0 : static_cast<int>(rows.front().size());
-  grid.ResetGrids(WorkingArea{0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(rows.size() - 1)});
+  grid.ResetGrids(AreaOfDrawing(rows));
   PaintSolids(grid, rows);
   return grid;
 }
 
-// The Solid flags of the whole area, '#' and '.'.
-inline Drawing SolidsToAscii(const TraceGrid& grid) {
+// The Solid flags of the whole area, '#' and '.', of the grid or of any
+// grid with the same Area() and GetSolid().
+template <typename Grid>
+Drawing SolidsToAscii(const Grid& grid) {
   const WorkingArea& area = grid.Area();
   Drawing rows;
   for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {

@@ -8,6 +8,7 @@
 namespace quorvel {
 namespace {
 
+using test::AreaOfDrawing;
 using test::AsciiPicture;
 using test::Drawing;
 using test::DrawnLine;
@@ -17,10 +18,6 @@ using test::SolidsToAscii;
 
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kBlack = 0x000000;
-
-WorkingArea AreaOf(const Drawing& rows) {
-  return WorkingArea{0, 0, static_cast<int16_t>(rows.front().size() - 1), static_cast<int16_t>(rows.size() - 1)};
-}
 
 // What a walk sees when it starts: the retry count and which junctions divert.
 struct WalkStart {
@@ -43,7 +40,7 @@ std::ostream& operator<<(std::ostream& out, const WalkStart& w) {
 class RetryTest : public testing::Test {
  protected:
   void TraceOutline(const Drawing& rows) {
-    cycle.ResetForLoad(AreaOf(rows));
+    cycle.ResetForLoad(AreaOfDrawing(rows));
     PaintSolids(cycle.Grid(), rows);
     host.onPump = [this] {
       WalkStart start{cycle.AttemptIndex(), {}};

@@ -33,17 +33,6 @@ constexpr Colour kBlack = 0x000000;
 constexpr Colour kRed = 0xC00000;
 constexpr Colour kAbsent = 0x123456;
 
-std::vector<std::string> SolidsOf(const PlainGrid& grid) {
-  const WorkingArea& area = grid.Area();
-  std::vector<std::string> rows;
-  for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
-    std::string row;
-    for (int x = area.AreaLeft; x <= area.AreaRight; ++x) row += grid.GetSolid(MakeCoord(x, y)) ? '#' : '.';
-    rows.push_back(row);
-  }
-  return rows;
-}
-
 enum class Kind { Blobs, Lines, Staircases, Rings, Noise, OnTheBorder };
 
 // A run of `run` pixels, then stairs of `run` pixels each one step across,
@@ -181,7 +170,7 @@ void ExpectSameState(const TraceCycle& fast, const PlainCycle& plain, const Host
   ASSERT_EQ(hosts.fast.events, hosts.plain.events);
   ASSERT_EQ(hosts.fast.statuses, hosts.plain.statuses);
   ASSERT_EQ(hosts.fast.lines, hosts.plain.lines);
-  ASSERT_EQ(test::SolidsToAscii(fast.Grid()), SolidsOf(plain.Grid()));
+  ASSERT_EQ(test::SolidsToAscii(fast.Grid()), test::SolidsToAscii(plain.Grid()));
 }
 
 // Loads, starts and answers every outline with a random Add or Skip,
@@ -325,7 +314,7 @@ TEST(TraceGridEquivalenceTest, SaveRestoreAndSearchMatchThePlainGrid) {
         plain.SetSolid(p, value);
       }
       ASSERT_EQ(fast.FindFirstSolid(), plain.FindFirstSolid()) << "after step " << step << " (op " << op << ")";
-      ASSERT_EQ(test::SolidsToAscii(fast), SolidsOf(plain)) << "after step " << step;
+      ASSERT_EQ(test::SolidsToAscii(fast), test::SolidsToAscii(plain)) << "after step " << step;
     }
   }
 }
@@ -372,7 +361,7 @@ TEST(TraceGridEquivalenceTest, RestoringToAnEarlierChangeMatchesTheGridThen) {
         plain.SetSolid(p, value);
       }
       ASSERT_EQ(fast.FindFirstSolid(), plain.FindFirstSolid()) << "after step " << step << " (op " << op << ")";
-      ASSERT_EQ(test::SolidsToAscii(fast), SolidsOf(plain)) << "after step " << step;
+      ASSERT_EQ(test::SolidsToAscii(fast), test::SolidsToAscii(plain)) << "after step " << step;
     }
   }
 }
