@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "region/RegionFormat.h"
+
 namespace quorvel {
 
 namespace {
@@ -39,13 +41,6 @@ class LineReader {
   std::size_t maxLength_;
   int lineNumber_ = 0;
 };
-
-std::string AsciiLower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 std::string TrimSpaces(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
