@@ -53,11 +53,11 @@ class TraceGrid {
   // RestoreSolids brings back: between BackupSolids and RestoreSolids,
   // change Solid only with SetSolid.
   PixelCell& Cell(Coord p) {
-    const std::size_t i = Index(p);
+    const std::size_t i = IndexOf(p);
     RewindSearchTo(i);
     return cells_[i];
   }
-  const PixelCell& Cell(Coord p) const { return cells_[Index(p)]; }
+  const PixelCell& Cell(Coord p) const { return cells_[IndexOf(p)]; }
 
   // The cells of row y, from AreaLeft on, for passes that rewrite whole
   // rows; the same rule as for Cell applies.
@@ -68,9 +68,9 @@ class TraceGrid {
   }
   const PixelCell* Row(int y) const { return cells_.data() + RowStart(y); }
 
-  bool GetSolid(Coord p) const { return cells_[Index(p)].Solid; }
+  bool GetSolid(Coord p) const { return cells_[IndexOf(p)].Solid; }
   void SetSolid(Coord p, bool value) {
-    const std::size_t i = Index(p);
+    const std::size_t i = IndexOf(p);
     if (cells_[i].Solid == value) return;
     cells_[i].Solid = value;
     changed_.push_back(static_cast<uint32_t>(i));
@@ -79,7 +79,7 @@ class TraceGrid {
 
   // The same for a cell given by its index, for walks that step along a row
   // or a column: the cell one step on lies StepOffset(step) further.
-  std::size_t IndexOf(Coord p) const { return Index(p); }
+  std::size_t IndexOf(Coord p) const { return RowStart(p.Y) + static_cast<std::size_t>(p.X - area_.AreaLeft); }
   std::ptrdiff_t StepOffset(Coord step) const { return step.X + step.Y * RowStride(); }
   bool SolidAt(std::size_t i) const { return cells_[i].Solid; }
   // SetSolid(p, false) for the cell at index i.
@@ -129,7 +129,6 @@ class TraceGrid {
 
  private:
   std::size_t RowStart(int y) const { return static_cast<std::size_t>(y - area_.AreaTop) * width_; }
-  std::size_t Index(Coord p) const { return RowStart(p.Y) + static_cast<std::size_t>(p.X - area_.AreaLeft); }
   void RewindSearchTo(std::size_t i) {
     if (i < searchFrom_) searchFrom_ = i;
   }
