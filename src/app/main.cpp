@@ -7,11 +7,14 @@
 #include <QStringList>
 
 #include "app/TraceEdgeForm.h"
+#include "toolkit/HeldKeyGuard.h"
 #include "toolkit/HelpViewer.h"
 #include "toolkit/QtDialogService.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // A key held down as a dialog closes must not go on to press buttons.
+  quorvel::HeldKeyGuard heldKeys(app);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
 
