@@ -1,0 +1,345 @@
+// Drives the real program on its own X display with synthetic X events and
+// checks that one "Finish" writes the region file once, even when the Enter
+// that accepts the Save dialog stays held down in the display server.
+//
+// The key goes to the dialog the way `xdotool key --window` sends it: by
+// XTest while the window has the input focus, otherwise as an event sent to
+// that window. The press closes the dialog, so the release is sent to a
+// window that no longer exists and never reaches the server: Enter stays
+// down and the server repeats it into whichever window has the focus next.
+// The probe then clicks OK in the save options, waits while the key repeats,
+// and checks that the file was written exactly once, that it holds what the
+// command line writes for the same answers and that no dialog is open. Last,
+// Enter held in the main window must press its focused button once, and its
+// repeats must not answer the dialog that button opens.
+//
+// usage: held_enter_probe PROGRAM CLI SAMPLE_BMP   (exit code 0: passed)
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The program runs at 96 dots per inch, so a pixel is 15 twips and the
+// controls lie where the window's design puts them.
+constexpr int kTwipsPerPixel = 1440 / 96;
+struct TwipsRect {
+  int left, top, width, height;
+};
+// Buttons of the main window and of the save options.
+constexpr TwipsRect kTraceButton{2760, 0, 1275, 375};
+constexpr TwipsRect kAddButton{0, 540, 1035, 375};
+constexpr TwipsRect kOkButton{3600, 720, 855, 375};
+
+const char* const kMainTitle = "Quorvel";
+const char* const kSaveTitle = "Save Region.txt";
+const char* const kOptionsTitle = "Save Options";
+const char* const kRegionFile = "region.txt";
+// Long enough for the held key to repeat into the main window many times
+// (the first repeat comes after about 0.7 s) and run a whole Finish again.
+constexpr auto kHeldFor = 4s;
+
+// Sending to a window that has just been destroyed is part of the scenario.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+void Sleep(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s) {
+  const auto end = Clock::now() + limit;
+  while (!condition()) {
+    if (Clock::now() > end) return false;
+    Sleep(20ms);
+  }
+  return true;
+}
+
+class Screen {
+ public:
+  explicit Screen(Display* display) : display_(display) {}
+
+  std::string Title(Window window) const {
+    XTextProperty property;
+    if (!XGetWMName(display_, window, &property) || !property.value) return {};
+    std::string title(reinterpret_cast<const char*>(property.value), property.nitems);
+    XFree(property.value);
+    return title;
+  }
+
+  // The top-level windows that are shown, with their titles.
+  std::vector<std::pair<Window, std::string>> ShownWindows() const {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    std::vector<std::pair<Window, std::string>> shown;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return shown;
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes attributes;
+      if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable) {
+        shown.emplace_back(children[i], Title(children[i]));
+      }
+    }
+    if (children) XFree(children);
+    return shown;
+  }
+
+  std::optional<Window> Shown(const std::string& title) const {
+    for (const auto& [window, shownTitle] : ShownWindows()) {
+      if (shownTitle == title) return window;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<Window> WaitShown(const std::string& title) const {
+    std::optional<Window> found;
+    WaitFor([&] { return (found = Shown(title)).has_value(); });
+    return found;
+  }
+
+  bool HasFocus(Window window) const {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus == window;
+  }
+
+  void Click(Window window, TwipsRect button) const {
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), (button.left + button.width / 2) / kTwipsPerPixel,
+                          (button.top + button.height / 2) / kTwipsPerPixel, &x, &y, &child);
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+  }
+
+  // One half of a key stroke sent to `window` as xdotool sends it.
+  void KeyToWindow(Window window, KeySym key, bool press) const {
+    const KeyCode code = XKeysymToKeycode(display_, key);
+    if (HasFocus(window)) {
+      XTestFakeKeyEvent(display_, code, press, CurrentTime);
+    } else {
+      XKeyEvent event{};
+      event.type = press ? KeyPress : KeyRelease;
+      event.display = display_;
+      event.window = window;
+      event.root = DefaultRootWindow(display_);
+      event.subwindow = None;
+      event.time = CurrentTime;
+      event.same_screen = True;
+      event.keycode = code;
+      XSendEvent(display_, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&event));
+    }
+    XSync(display_, False);
+  }
+
+  bool IsDown(KeySym key) const {
+    char keys[32];
+    XQueryKeymap(display_, keys);
+    const KeyCode code = XKeysymToKeycode(display_, key);
+    return (keys[code / 8] >> (code % 8)) & 1;
+  }
+
+  // A key stroke at the keyboard: to the window that has the focus.
+  void Key(KeySym key, bool press) const {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), press, CurrentTime);
+    XSync(display_, False);
+  }
+
+ private:
+  Display* display_;
+};
+
+// Counts the times a file named `name` is put in place in `folder`: written
+// and closed, or renamed into it.
+class WriteCounter {
+ public:
+  WriteCounter(const fs::path& folder, std::string name)
+      : fd_(inotify_init1(IN_NONBLOCK)), name_(std::move(name)) {
+    inotify_add_watch(fd_, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
+  }
+  ~WriteCounter() { close(fd_); }
+
+  int Count() {
+    alignas(inotify_event) char buffer[4096];
+    ssize_t length = 0;
+    while ((length = read(fd_, buffer, sizeof buffer)) > 0) {
+      for (char* at = buffer; at < buffer + length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        if (event->len > 0 && name_ == event->name) ++count_;
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return count_;
+  }
+
+ private:
+  int fd_;
+  std::string name_;
+  int count_ = 0;
+};
+
+pid_t Start(const fs::path& folder, const std::vector<std::string>& command) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  if (chdir(folder.c_str()) != 0) _exit(127);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  setenv("QT_FONT_DPI", "96", 1);
+  setenv("QT_SCALE_FACTOR", "1", 1);
+  std::vector<char*> argv;
+  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string CommandOutput(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t length = 0;
+    while ((length = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, length);
+    pclose(pipe);
+  }
+  return output;
+}
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+class Probe {
+ public:
+  Probe(Display* display, std::string program, std::string cli, std::string sample)
+      : screen_(display), program_(std::move(program)), cli_(std::move(cli)), sample_(std::move(sample)) {}
+
+  ~Probe() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
+
+  bool Run() {
+    char folderTemplate[] = "/tmp/quorvel-held-enter-XXXXXX";
+    if (!mkdtemp(folderTemplate)) return Fail("no scratch folder");
+    folder_ = folderTemplate;
+    WriteCounter writes(folder_, kRegionFile);
+    pid_ = Start(folder_, {program_, sample_});
+
+    const std::optional<Window> main = screen_.WaitShown(kMainTitle);
+    if (!main) return Fail("the main window did not show");
+    Sleep(300ms);
+    screen_.Click(*main, kTraceButton);  // Start Tracing
+    for (int i = 0; i < 3; ++i) {
+      Sleep(300ms);
+      screen_.Click(*main, kAddButton);
+    }
+    Sleep(300ms);
+    screen_.Click(*main, kTraceButton);  // Finish
+
+    const std::optional<Window> save = screen_.WaitShown(kSaveTitle);
+    if (!save) return Fail("Finish did not show the Save dialog");
+    if (!WaitFor([&] { return screen_.HasFocus(*save); })) return Fail("the Save dialog never had the focus");
+    Sleep(300ms);
+    screen_.KeyToWindow(*save, XK_Return, true);
+    if (!WaitFor([&] { return !screen_.Shown(kSaveTitle); })) return Fail("Enter did not close the Save dialog");
+    screen_.KeyToWindow(*save, XK_Return, false);  // lost: Enter stays held
+
+    if (const std::optional<Window> options = screen_.WaitShown(kOptionsTitle)) {
+      Sleep(100ms);
+      if (screen_.Shown(kOptionsTitle)) screen_.Click(*options, kOkButton);
+    }
+    Sleep(kHeldFor);
+    if (!screen_.IsDown(XK_Return)) return Fail("Enter was not held down: the probe tested nothing");
+    screen_.Key(XK_Return, false);
+    Sleep(300ms);
+
+    bool passed = true;
+    const int written = writes.Count();
+    if (written != 1) passed = Fail("the region file was written " + std::to_string(written) + " times, not once");
+    const std::string expected =
+        CommandOutput(Quoted(cli_) + " trace " + Quoted(sample_) + " --keep-outside -o - 2>/dev/null");
+    const std::string saved = FileBytes(folder_ / kRegionFile);
+    if (expected.empty() || saved != expected) {
+      passed = Fail("the region file differs from what the command line writes:\n" + saved);
+    }
+    for (const auto& [window, title] : screen_.ShownWindows()) {
+      if (window != *main) passed = Fail("a window is still open: \"" + title + "\"");
+    }
+    if (!passed) return false;
+
+    // Enter held in the main window, where Finish has the focus: its press
+    // shows the Save dialog, and its repeats must leave the dialog alone.
+    screen_.Key(XK_Return, true);
+    if (!screen_.WaitShown(kSaveTitle)) return Fail("a fresh Enter in the main window did nothing");
+    Sleep(1500ms);
+    screen_.Key(XK_Return, false);
+    if (!screen_.Shown(kSaveTitle)) return Fail("an Enter held in the main window answered the Save dialog");
+    screen_.Key(XK_Escape, true);
+    screen_.Key(XK_Escape, false);
+    if (!WaitFor([&] { return !screen_.Shown(kSaveTitle); })) return Fail("Esc did not close the Save dialog");
+    if (writes.Count() != 1) return Fail("cancelling the Save dialog wrote the file");
+    return true;
+  }
+
+ private:
+  static bool Fail(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    return false;
+  }
+
+  Screen screen_;
+  std::string program_, cli_, sample_;
+  fs::path folder_;
+  pid_t pid_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: held_enter_probe PROGRAM CLI SAMPLE_BMP\n");
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "no X display\n");
+    return 2;
+  }
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
+    std::fprintf(stderr, "the X server has no XTest extension\n");
+    return 2;
+  }
+  XSetErrorHandler(IgnoreXErrors);
+  const bool passed = Probe(display, argv[1], argv[2], argv[3]).Run();
+  XCloseDisplay(display);
+  if (passed) std::printf("one Finish wrote the region file once, and a held Enter ran nothing more\n");
+  return passed ? 0 : 1;
+}
