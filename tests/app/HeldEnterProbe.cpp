@@ -31,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -176,7 +177,7 @@ class Screen {
 class WriteCounter {
  public:
   WriteCounter(const fs::path& folder, std::string name)
-      : fd_(inotify_init1(IN_NONBLOCK)), name_(std::move(name)) {
+      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), name_(std::move(name)) {
     inotify_add_watch(fd_, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
   }
   ~WriteCounter() { close(fd_); }
@@ -249,20 +250,29 @@ class Probe {
     char folderTemplate[] = "/tmp/quorvel-held-enter-XXXXXX";
     if (!mkdtemp(folderTemplate)) return Fail("no scratch folder");
     folder_ = folderTemplate;
-    WriteCounter writes(folder_, kRegionFile);
+    writes_ = std::make_unique<WriteCounter>(folder_, kRegionFile);
     pid_ = Start(folder_, {program_, sample_});
+    return TraceAndFinish() && AcceptTheSaveDialogWithEnterLeftHeld() && SavedOnceAndNothingOpen() &&
+           EnterHeldInTheMainWindowAnswersNoDialog();
+  }
 
+ private:
+  bool TraceAndFinish() {
     const std::optional<Window> main = screen_.WaitShown(kMainTitle);
     if (!main) return Fail("the main window did not show");
+    main_ = *main;
     Sleep(300ms);
-    screen_.Click(*main, kTraceButton);  // Start Tracing
+    screen_.Click(main_, kTraceButton);  // Start Tracing
     for (int i = 0; i < 3; ++i) {
       Sleep(300ms);
-      screen_.Click(*main, kAddButton);
+      screen_.Click(main_, kAddButton);
     }
     Sleep(300ms);
-    screen_.Click(*main, kTraceButton);  // Finish
+    screen_.Click(main_, kTraceButton);  // Finish
+    return true;
+  }
 
+  bool AcceptTheSaveDialogWithEnterLeftHeld() {
     const std::optional<Window> save = screen_.WaitShown(kSaveTitle);
     if (!save) return Fail("Finish did not show the Save dialog");
     if (!WaitFor([&] { return screen_.HasFocus(*save); })) return Fail("the Save dialog never had the focus");
@@ -279,9 +289,12 @@ class Probe {
     if (!screen_.IsDown(XK_Return)) return Fail("Enter was not held down: the probe tested nothing");
     screen_.Key(XK_Return, false);
     Sleep(300ms);
+    return true;
+  }
 
+  bool SavedOnceAndNothingOpen() {
     bool passed = true;
-    const int written = writes.Count();
+    const int written = writes_->Count();
     if (written != 1) passed = Fail("the region file was written " + std::to_string(written) + " times, not once");
     const std::string expected =
         CommandOutput(Quoted(cli_) + " trace " + Quoted(sample_) + " --keep-outside -o - 2>/dev/null");
@@ -290,12 +303,14 @@ class Probe {
       passed = Fail("the region file differs from what the command line writes:\n" + saved);
     }
     for (const auto& [window, title] : screen_.ShownWindows()) {
-      if (window != *main) passed = Fail("a window is still open: \"" + title + "\"");
+      if (window != main_) passed = Fail("a window is still open: \"" + title + "\"");
     }
-    if (!passed) return false;
+    return passed;
+  }
 
-    // Enter held in the main window, where Finish has the focus: its press
-    // shows the Save dialog, and its repeats must leave the dialog alone.
+  // Finish has the focus: the press shows the Save dialog, and the
+  // repeats must leave the dialog alone.
+  bool EnterHeldInTheMainWindowAnswersNoDialog() {
     screen_.Key(XK_Return, true);
     if (!screen_.WaitShown(kSaveTitle)) return Fail("a fresh Enter in the main window did nothing");
     Sleep(1500ms);
@@ -304,11 +319,10 @@ class Probe {
     screen_.Key(XK_Escape, true);
     screen_.Key(XK_Escape, false);
     if (!WaitFor([&] { return !screen_.Shown(kSaveTitle); })) return Fail("Esc did not close the Save dialog");
-    if (writes.Count() != 1) return Fail("cancelling the Save dialog wrote the file");
+    if (writes_->Count() != 1) return Fail("cancelling the Save dialog wrote the file");
     return true;
   }
 
- private:
   static bool Fail(const std::string& what) {
     std::fprintf(stderr, "%s\n", what.c_str());
     return false;
@@ -317,7 +331,9 @@ class Probe {
   Screen screen_;
   std::string program_, cli_, sample_;
   fs::path folder_;
+  std::unique_ptr<WriteCounter> writes_;
   pid_t pid_ = 0;
+  Window main_ = 0;
 };
 
 }  // namespace
