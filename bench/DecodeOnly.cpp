@@ -6,7 +6,7 @@
 #include <QFile>
 #include <cstdio>
 
-#include "toolkit/PictureFile.h"
+#include "picture/PictureFile.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -7,9 +7,9 @@
 #include "cli/Commands.h"
 #include "cli/DiffPicture.h"
 #include "cli/PictureInput.h"
-#include "cli/RegionFileReader.h"
 #include "cli/VisibleMask.h"
-#include "region/SafeFile.h"
+#include "regionfile/RegionFileReader.h"
+#include "regionfile/SafeFile.h"
 
 namespace quorvel {
 

@@ -9,7 +9,7 @@
 #include "cli/ExitCode.h"
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
-#include "region/Rasterise.h"
+#include "regionfile/Rasterise.h"
 
 namespace quorvel {
 

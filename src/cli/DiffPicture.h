@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "region/Rasterise.h"
+#include "regionfile/Rasterise.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "cli/OutlineExtent.h"
+#include "regionfile/OutlineExtent.h"
 #include "tracer/ExactTracer.h"
 
 namespace quorvel {

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "toolkit/PictureFile.h"
+#include "picture/PictureFile.h"
 
 namespace quorvel {
 

@@ -9,9 +9,9 @@
 #include "cli/PictureInput.h"
 #include "cli/ProgressBar.h"
 #include "cli/TraceRun.h"
-#include "region/RegionFormat.h"
-#include "region/RegionSave.h"
-#include "region/SafeFile.h"
+#include "regionfile/RegionFormat.h"
+#include "regionfile/RegionSave.h"
+#include "regionfile/SafeFile.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #include "cli/TraceRun.h"
 
-#include "cli/OutlineExtent.h"
+#include "regionfile/OutlineExtent.h"
 
 namespace quorvel {
 

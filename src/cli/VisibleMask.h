@@ -6,7 +6,7 @@
 
 #include "cli/CliOptions.h"
 #include "grid/Surface.h"
-#include "region/Rasterise.h"
+#include "regionfile/Rasterise.h"
 #include "tracer/Outline.h"
 
 namespace quorvel {

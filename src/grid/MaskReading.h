@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "grid/MaskHost.h"
 #include "grid/Surface.h"
 #include "grid/TraceGrid.h"
-#include "tracer/TraceHost.h"
 
 namespace quorvel {
 

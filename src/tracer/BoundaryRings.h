@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "region/Rasterise.h"
+#include "grid/RegionMask.h"
 #include "tracer/Outline.h"
 #include "tracer/PolygonList.h"
 

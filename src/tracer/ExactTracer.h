@@ -2,9 +2,9 @@
 // Exact mode: polygons that give back the visible pixels exactly, read
 // straight from the picture instead of walking the rims one by one.
 
+#include "grid/RegionMask.h"
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
-#include "region/Rasterise.h"
 #include "tracer/PolygonList.h"
 
 namespace quorvel {

@@ -1,25 +1,13 @@
 #pragma once
-// The small interfaces through which the mask pass, the outline walk and the
-// trace cycle reach the outside: the window implements them with its
-// controls, the command line and the tests with plain objects.
-
-#include <string>
+// The small interface through which the outline walk and the trace cycle
+// reach the outside, besides what the mask pass needs: the window implements
+// it with its controls, the command line and the tests with plain objects.
 
 #include "grid/Coord.h"
+#include "grid/MaskHost.h"
 #include "grid/Surface.h"
 
 namespace quorvel {
-
-// What the long passes need: the colour rule (read afresh for every cell),
-// the status line and a chance for pending window events to run.
-class MaskHost {
- public:
-  virtual ~MaskHost() = default;
-  virtual bool IsTransparentMode() const = 0;  // false: solid-colour mode
-  virtual Colour ChosenColour() const = 0;
-  virtual void SetStatus(const std::string& text) = 0;
-  virtual void PumpEvents() = 0;
-};
 
 // What the outline walk and the trace cycle need besides.
 class TraceHost : public MaskHost {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ContextIDs.h"
+#include "app/SaveOptions.h"
 #include "app/TraceEdgeForm.h"
-#include "region/SaveOptions.h"
 #include "support/RecordingHelpViewer.h"
 #include "support/ScriptedDialogs.h"
 #include "toolkit/ContextHelp.h"

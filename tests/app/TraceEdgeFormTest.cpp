@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "app/TraceEdgeForm.h"
+#include "picture/PictureFile.h"
 #include "support/ScriptedDialogs.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/ColourSwatch.h"
 #include "toolkit/FormGeometry.h"
-#include "toolkit/PictureFile.h"
 #include "toolkit/PictureSurface.h"
 #include "toolkit/Twips.h"
 

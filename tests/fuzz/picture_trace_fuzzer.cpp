@@ -9,7 +9,7 @@
 
 #include "cli/PictureInput.h"
 #include "cli/TraceRun.h"
-#include "toolkit/PictureFile.h"
+#include "picture/PictureFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "region/RegionFormat.h"
+#include "regionfile/RegionFormat.h"
 #include "support/MergeCheck.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "region/Rasterise.h"
+#include "regionfile/Rasterise.h"
 #include "tracer/Outline.h"
 
 namespace quorvel::test {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "region/RegionFormat.h"
+#include "regionfile/RegionFormat.h"
 
 namespace quorvel::testing_support {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "region/Rasterise.h"
+#include "regionfile/Rasterise.h"
 
 namespace quorvel::test {
 

@@ -1,0 +1,22 @@
+#pragma once
+// How a window region is built from polygons: vertices are pixel positions,
+// and pixel (x, y) belongs to the region when the point (x, y) itself lies
+// inside the polygons, a point on a left or top edge counting as inside and
+// one on a right or bottom edge as outside.
+
+#include <vector>
+
+#include "grid/RegionMask.h"
+#include "tracer/Outline.h"
+
+namespace quorvel {
+
+enum class FillRule {
+  Alternate,  // inside an odd number of polygons
+  Winding,    // nonzero winding number
+};
+
+RegionMask RasterisePolygons(const std::vector<Outline>& polygons, FillRule rule, int left, int top, int width,
+                             int height);
+
+}  // namespace quorvel

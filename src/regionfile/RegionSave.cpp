@@ -1,0 +1,25 @@
+#include "regionfile/RegionSave.h"
+
+#include "regionfile/RegionFormat.h"
+#include "regionfile/SafeFile.h"
+
+namespace quorvel {
+
+std::optional<FileError> SaveRegionFile(const std::string& path, RegionSaveMode mode,
+                                        const PolygonList& outlines, std::string_view section) {
+  // The new content goes to disk as it is produced; only an old file being
+  // merged into is held whole.
+  const ContentProducer newFile = [&](const ByteSink& sink) { StreamRegionFile(sink, outlines, section); };
+  if (mode == RegionSaveMode::WholeFile) return WriteFileSafely(path, newFile);
+  if (mode == RegionSaveMode::NewFile) return WriteFileSafely(path, newFile, {ExpectedTarget::Kind::Absent, {}});
+
+  std::variant<std::string, FileError> old = ReadFileBytes(path);
+  if (auto* error = std::get_if<FileError>(&old)) return *error;
+  const std::string& oldBytes = std::get<std::string>(old);
+  const ContentProducer merged = [&](const ByteSink& sink) {
+    StreamMergedRegionFile(sink, oldBytes, outlines, section);
+  };
+  return WriteFileSafely(path, merged, {ExpectedTarget::Kind::Unchanged, oldBytes});
+}
+
+}  // namespace quorvel

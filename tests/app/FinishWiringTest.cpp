@@ -1,0 +1,69 @@
+// "Finish" in the main window runs the Finish step on the window's own
+// dialog component, answer members, flag and accepted outlines.
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/SaveOptions.h"
+#include "app/TraceEdgeForm.h"
+#include "regionfile/RegionFormat.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+namespace quorvel {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::ScriptedDialogs;
+using testing_support::TempFolder;
+
+class FinishWiring : public ::testing::Test {
+ protected:
+  // A dark 2 x 2 block on magenta, traced and its first outline added.
+  void SetUp() override {
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255));
+    for (QPoint p : {QPoint(1, 1), QPoint(2, 1), QPoint(1, 2), QPoint(2, 2)}) image.setPixel(p, qRgb(0x30, 0x30, 0x30));
+    const QString picture = QString::fromStdString(folder.Path("block.bmp"));
+    ASSERT_TRUE(image.save(picture, "BMP"));
+    form.SetEventPump([] {});
+    form.Startup(picture);
+    form.TraceButton().click();
+    form.AddButton().click();
+    ASSERT_EQ(form.TraceButton().text(), "Finish");
+    ASSERT_FALSE(form.Cycle().AcceptedTraces().empty());
+    form.TraceSaved = false;
+  }
+
+  TempFolder folder;
+  const QString target = QString::fromStdString(folder.Path("region.txt"));
+  ScriptedDialogs dialogs;
+  TraceEdgeForm form{dialogs};
+};
+
+TEST_F(FinishWiring, WritesTheAcceptedOutlinesAndMarksTheWorkSaved) {
+  dialogs.saveAnswers.push_back(target);
+  dialogs.modalScripts.push_back([](QDialog& dialog) {
+    qobject_cast<SaveOptions*>(&dialog)->Section->setCurrentText("WindowShade");
+    QTest::keyClick(&dialog, Qt::Key_Return);
+  });
+  form.TraceButton().click();
+  EXPECT_EQ(form.PassBack, kReplace);
+  EXPECT_EQ(form.PassStringBack, "WindowShade");
+  EXPECT_TRUE(form.TraceSaved);
+  EXPECT_EQ(ReadBytes(target.toStdString()), FormatRegionFile(form.Cycle().AcceptedTraces(), "WindowShade"));
+  EXPECT_EQ(form.TraceButton().text(), "Finish") << "Finish can be used again";
+}
+
+TEST_F(FinishWiring, CancelLeavesTheWorkUnsaved) {
+  dialogs.saveAnswers.push_back(target);
+  dialogs.modalScripts.push_back([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  form.TraceButton().click();
+  EXPECT_FALSE(form.TraceSaved);
+  EXPECT_FALSE(std::filesystem::exists(target.toStdString()));
+}
+
+}  // namespace
+}  // namespace quorvel

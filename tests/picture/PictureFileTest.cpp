@@ -1,0 +1,52 @@
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "picture/PictureFile.h"
+
+namespace quorvel {
+namespace {
+
+class PictureFileTest : public testing::Test {
+ protected:
+  QString Write(const char* name, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(10, 20, 30));
+    const QString path = dir_.filePath(QString::fromUtf8(name));
+    EXPECT_TRUE(image.save(path, "BMP"));
+    return path;
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(PictureFileTest, LoadsABitmapAsRgb32) {
+  const PictureLoad load = LoadPicture(Write("skin.bmp", {3, 2}));
+  ASSERT_TRUE(load.ok()) << load.error.toStdString();
+  EXPECT_EQ(load.image.format(), QImage::Format_RGB32);
+  EXPECT_EQ(load.image.size(), QSize(3, 2));
+  EXPECT_EQ(load.image.pixel(0, 0) & 0xFFFFFFu, 0x0A141Eu);
+}
+
+TEST_F(PictureFileTest, AcceptsTheWidestTraceablePictureAndRefusesOneMore) {
+  EXPECT_TRUE(LoadPicture(Write("widest.bmp", {32764, 1})).ok());
+  const PictureLoad refused = LoadPicture(Write("too-wide.bmp", {32765, 1}));
+  EXPECT_FALSE(refused.ok());
+  EXPECT_TRUE(refused.error.contains(QStringLiteral("32765 x 1"))) << refused.error.toStdString();
+}
+
+TEST_F(PictureFileTest, ExplainsWhyAFileCannotBeUsed) {
+  EXPECT_TRUE(LoadPicture(dir_.filePath("missing.bmp")).error.contains("does not exist"));
+  EXPECT_TRUE(LoadPicture(dir_.path()).error.contains("folder"));
+  QFile empty(dir_.filePath("empty.bmp"));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  EXPECT_TRUE(LoadPicture(empty.fileName()).error.contains("empty"));
+  QFile text(dir_.filePath("notes.bmp"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("not a picture at all");
+  text.close();
+  EXPECT_TRUE(LoadPicture(text.fileName()).error.contains("not a picture"));
+}
+
+}  // namespace
+}  // namespace quorvel
