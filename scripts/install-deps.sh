@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps
   clang libclang-rt-dev
+  bash-completion groff-base
 )
 
 missing=()

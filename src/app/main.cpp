@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   QApplication app(argc, argv);
+  // Ties the window to the installed desktop entry (its name and icon).
+  QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
 
