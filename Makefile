@@ -5,7 +5,8 @@
 # `make fuzz FUZZ_SECONDS=600` fuzzes for longer.
 #
 # `make install PREFIX=/usr/local` installs what the build made (DESTDIR is
-# honoured), `make uninstall` removes it again.
+# honoured), `make uninstall` removes it again; `make package` builds the
+# Debian package and `make package-test` checks it.
 
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -18,7 +19,7 @@ PREFIX ?= /usr/local
 # No window in the instrumented trees: the core and the command line.
 INSTRUMENTED_FLAGS = $(CMAKE_FLAGS) -DQUORVEL_BUILD_WINDOW=OFF -DQUORVEL_BUILD_BENCHMARKS=OFF
 
-.PHONY: all deps configure build run test sanitize fuzz install uninstall
+.PHONY: all deps configure build run test sanitize fuzz install uninstall package package-test
 
 all: build
 
@@ -49,6 +50,12 @@ uninstall:
 	@xargs -d '\n' rm -fv -- < $(BUILD)/install_manifest.txt
 	@sed -n 's|/[^/]*$$||p' $(BUILD)/install_manifest.txt | grep '/quorvel$$' | sort -u \
 	  | xargs -r -d '\n' rmdir --ignore-fail-on-non-empty --
+
+package: build
+	@cmake --build $(BUILD) --target package
+
+package-test: package
+	@bash scripts/package-test.sh $(BUILD)
 
 sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) $(INSTRUMENTED_FLAGS) -DQUORVEL_SANITIZE=ON >/dev/null

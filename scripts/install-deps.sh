@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps
   clang libclang-rt-dev
-  bash-completion groff-base
+  dpkg-dev file lintian desktop-file-utils bash-completion groff-base
 )
 
 missing=()
