@@ -46,8 +46,8 @@ expect() {  # expect WHAT EXPECTED_WORDS LINE
   fi
 }
 
-cd "$(mktemp -d)" || exit 1
-trap 'rm -rf "$PWD"' EXIT
+scratch="$(mktemp -d)" && cd "$scratch" || exit 1
+trap 'rm -rf "$scratch"' EXIT
 mkdir skins
 touch skin.bmp region.txt -- -odd.bmp
 
