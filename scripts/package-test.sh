@@ -58,7 +58,7 @@ desktop-file-validate "$usr/share/applications/quorvel.desktop" || fail "the des
 for side in 16 22 24 32 48 64 128 256; do
   icon="$usr/share/icons/hicolor/${side}x${side}/apps/quorvel.png"
   # Width and height are the big-endian words at bytes 16 and 20 of a PNG.
-  size="$(od -An -tu1 -j16 -N8 "$icon" 2>/dev/null | awk '{print $3*256+$4 "x" $7*256+$8}')"
+  size="$(od -An -tu1 -j16 -N8 "$icon" 2>/dev/null | awk '{print $3*256+$4 "x" $7*256+$8}')" || true
   [ "$size" = "${side}x${side}" ] || fail "icon $icon is \"$size\", not ${side}x${side}"
 done
 for page in quorvel quorvel-cli; do
