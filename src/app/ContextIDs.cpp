@@ -59,7 +59,8 @@ int32_t ShowInWindow(const char* window, int32_t context) {
 }  // namespace
 
 QString ProgramDataFolder() {
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kDataFolderFromProgram));
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QLatin1String(kDataFolderFromProgram));
 }
 
 void InitHelp(QWidget* owner) { InitHelp(owner, ProgramDataFolder()); }
