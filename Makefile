@@ -3,6 +3,10 @@
 # `make test` then runs the core and command-line tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzzer briefly;
 # `make fuzz FUZZ_SECONDS=600` fuzzes for longer.
+#
+# `make install PREFIX=/usr/local` installs what the build made (DESTDIR is
+# honoured), `make uninstall` removes it again; `make package` builds the
+# Debian package and `make package-test` checks it.
 
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -11,10 +15,11 @@ ASAN_BUILD  ?= build-asan
 FUZZ_BUILD  ?= build-fuzz
 FUZZ_SECONDS ?= 300
 TEST_FUZZ_SECONDS ?= 10
+PREFIX ?= /usr/local
 # No window in the instrumented trees: the core and the command line.
 INSTRUMENTED_FLAGS = $(CMAKE_FLAGS) -DQUORVEL_BUILD_WINDOW=OFF -DQUORVEL_BUILD_BENCHMARKS=OFF
 
-.PHONY: all deps configure build run test sanitize fuzz
+.PHONY: all deps configure build run test sanitize fuzz install uninstall package package-test
 
 all: build
 
@@ -34,6 +39,23 @@ test: build
 	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory sanitize
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Removes the files the last install from this build tree wrote (listed in
+# its install_manifest.txt), then the program's own folders if left empty.
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "Nothing was installed from $(BUILD)." >&2; exit 1; }
+	@xargs -d '\n' rm -fv -- < $(BUILD)/install_manifest.txt
+	@sed -n 's|/[^/]*$$||p' $(BUILD)/install_manifest.txt | grep '/quorvel$$' | sort -u \
+	  | xargs -r -d '\n' rmdir --ignore-fail-on-non-empty --
+
+package: build
+	@cmake --build $(BUILD) --target package
+
+package-test: package
+	@bash scripts/package-test.sh $(BUILD)
 
 sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) $(INSTRUMENTED_FLAGS) -DQUORVEL_SANITIZE=ON >/dev/null

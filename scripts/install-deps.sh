@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps libx11-dev libxtst-dev
   clang libclang-rt-dev
+  dpkg-dev file lintian desktop-file-utils bash-completion groff-base
 )
 
 missing=()

@@ -6,12 +6,10 @@
 
 namespace quorvel {
 
-namespace {
-
-QPixmap DrawIcon(int side) {
-  QPixmap pixmap(side, side);
-  pixmap.fill(QColor(255, 0, 255));
-  QPainter painter(&pixmap);
+QImage AppIconImage(int side) {
+  QImage image(side, side, QImage::Format_RGB32);
+  image.fill(QColor(255, 0, 255));
+  QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(side / 32.0, side / 32.0);
   const QPolygon outline({QPoint(5, 8), QPoint(12, 4), QPoint(27, 4), QPoint(27, 27), QPoint(9, 27), QPoint(5, 20)});
@@ -21,14 +19,12 @@ QPixmap DrawIcon(int side) {
   painter.setBrush(QColor(0, 255, 0));
   painter.setPen(Qt::NoPen);
   for (const QPoint& vertex : outline) painter.drawEllipse(vertex, 2, 2);
-  return pixmap;
+  return image;
 }
-
-}  // namespace
 
 QIcon AppIcon() {
   QIcon icon;
-  for (int side : {16, 32, 64}) icon.addPixmap(DrawIcon(side));
+  for (int side : {16, 32, 64}) icon.addPixmap(QPixmap::fromImage(AppIconImage(side)));
   return icon;
 }
 

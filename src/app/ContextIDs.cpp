@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QByteArray>
+#include <QDir>
 
+#include "BuildInfo.h"
 #include "toolkit/ContextHelp.h"
 
 namespace quorvel {
@@ -56,7 +58,12 @@ int32_t ShowInWindow(const char* window, int32_t context) {
 
 }  // namespace
 
-void InitHelp(QWidget* owner) { InitHelp(owner, QCoreApplication::applicationDirPath()); }
+QString ProgramDataFolder() {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QLatin1String(kDataFolderFromProgram));
+}
+
+void InitHelp(QWidget* owner) { InitHelp(owner, ProgramDataFolder()); }
 
 void InitHelp(QWidget* owner, const QString& programFolder) {
   Module().owner = owner;

@@ -1,8 +1,9 @@
 #pragma once
-// The help module: locates the help file beside the executable at start-up,
-// closes the help viewer at shut-down, and offers one operation per kind of
-// help request. Every operation makes exactly one viewer call (HelpService.h)
-// with the main window as owner and returns the viewer's result.
+// The help module: locates the help file in the program's data folder at
+// start-up, closes the help viewer at shut-down, and offers one operation per
+// kind of help request. Every operation makes exactly one viewer call
+// (HelpService.h) with the main window as owner and returns the viewer's
+// result.
 
 #include <QString>
 #include <cstdint>
@@ -13,11 +14,16 @@ class QWidget;
 
 namespace quorvel {
 
-// The help file's name; it lies in the executable's folder.
+// The help file's name; it lies in the program's data folder.
 inline constexpr char kHelpFileName[] = "Quorvel.HLP";
 
+// The program's data folder, found from the executable's folder so that a
+// moved installation still finds it: share/quorvel beside the installed
+// bin folder, and the same place relative to the executable in the build.
+QString ProgramDataFolder();
+
 // Remembers `owner` for every later call, points the application's help
-// file at Quorvel.HLP in `programFolder` (the executable's folder when not
+// file at Quorvel.HLP in `programFolder` (the program's data folder when not
 // given) and resets the help window's placement. Neither checks that the
 // file exists nor starts the viewer.
 void InitHelp(QWidget* owner);

@@ -249,6 +249,7 @@ ParsedCommand ParseArguments(const std::vector<std::string>& args) {
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "--help" || command == "-h" || command == "help") return HelpRequest{};
+  if (command == "--version") return VersionRequest{};
   for (const auto& arg : rest) {
     if (arg == "--help" || arg == "-h") return HelpRequest{};
     if (arg == "--") break;

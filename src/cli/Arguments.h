@@ -4,6 +4,7 @@
 //   quorvel-cli trace IMAGE [options]
 //   quorvel-cli check REGIONFILE IMAGE [options]
 //   quorvel-cli --help
+//   quorvel-cli --version
 //
 // Options take their value as the next argument or after "=" (--section=Normal);
 // "--" ends the options. A bad argument gives a CliFailure with ExitCode::Usage.

@@ -69,7 +69,8 @@ struct CheckOptions {
 };
 
 struct HelpRequest {};
+struct VersionRequest {};
 
-using ParsedCommand = std::variant<HelpRequest, TraceOptions, CheckOptions, CliFailure>;
+using ParsedCommand = std::variant<HelpRequest, VersionRequest, TraceOptions, CheckOptions, CliFailure>;
 
 }  // namespace quorvel

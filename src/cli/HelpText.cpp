@@ -7,6 +7,7 @@ std::string HelpText() {
   quorvel-cli trace IMAGE [options]
   quorvel-cli check REGIONFILE IMAGE [options]
   quorvel-cli --help
+  quorvel-cli --version
 
 trace: loads IMAGE, traces every outline as the window does after "Start
 Tracing", adds each one (or skips it), and writes the accepted polygons into

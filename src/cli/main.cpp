@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/HelpText.h"
@@ -30,6 +31,10 @@ int main(int argc, char* argv[]) {
   const quorvel::ParsedCommand command = quorvel::ParseArguments(args);
   if (std::holds_alternative<quorvel::HelpRequest>(command)) {
     std::cout << quorvel::HelpText();
+    return 0;
+  }
+  if (std::holds_alternative<quorvel::VersionRequest>(command)) {
+    std::cout << "quorvel-cli " << quorvel::kVersion << "\n";
     return 0;
   }
   if (const auto* failure = std::get_if<quorvel::CliFailure>(&command)) return Finish(*failure);

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -31,9 +32,11 @@ class HelpWiringTest : public testing::Test {
   TraceEdgeForm form_{dialogs_};
 };
 
-TEST_F(HelpWiringTest, StartUpLocatesTheHelpFileBesideTheProgramWithoutCallingTheViewer) {
+TEST_F(HelpWiringTest, StartUpLocatesTheHelpFileInTheDataFolderBesideTheProgramsFolderWithoutCallingTheViewer) {
   EXPECT_EQ(HelpOwner(), &form_);
-  EXPECT_EQ(ApplicationHelpFile(), QCoreApplication::applicationDirPath() + "/Quorvel.HLP");
+  QDir programFolder(QCoreApplication::applicationDirPath());
+  ASSERT_TRUE(programFolder.cdUp());
+  EXPECT_EQ(ApplicationHelpFile(), programFolder.absoluteFilePath("share/quorvel/Quorvel.HLP"));
   EXPECT_TRUE(viewer_.calls.empty());
 }
 

@@ -59,6 +59,11 @@ TEST(ParseArguments, HelpWinsAnywhereBeforeDoubleDash) {
   EXPECT_TRUE(std::holds_alternative<TraceOptions>(ParseArguments({"trace", "--", "--help"})));
 }
 
+TEST(ParseArguments, VersionIsAskedForInPlaceOfACommand) {
+  EXPECT_TRUE(std::holds_alternative<VersionRequest>(ParseArguments({"--version"})));
+  EXPECT_TRUE(std::holds_alternative<CliFailure>(ParseArguments({"trace", "skin.bmp", "--version"})));
+}
+
 struct UsageCase {
   const char* name;
   std::vector<std::string> args;
