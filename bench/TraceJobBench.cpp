@@ -50,7 +50,7 @@ class BenchHost : public HeadlessTraceHost {
  public:
   explicit BenchHost(Colour chosen) : HeadlessTraceHost(true, chosen) {}
 
-  void SetStatus(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+  void ReportProgress(const TraceProgress& progress) override { benchmark::DoNotOptimize(progress); }
   void PumpEvents() override { ++pumps; }
   void DrawLine(Coord, Coord, Colour) override { ++lines; }
 

@@ -13,6 +13,7 @@
 #include "app/ContextIDs.h"
 #include "app/FinishStep.h"
 #include "app/FormTexts.h"
+#include "app/StatusText.h"
 #include "app/WindowSizing.h"
 #include "picture/PictureFile.h"
 #include "toolkit/BoldCaption.h"
@@ -339,13 +340,14 @@ void TraceEdgeForm::keyPressEvent(QKeyEvent* event) {
   if (target && target->isEnabled()) target->click();
 }
 
-// TraceHost: the cycle reads and shows its state through the controls.
+// TraceHost: the cycle reads and shows its state through the controls; its
+// progress is worded here.
 
 bool TraceEdgeForm::IsTransparentMode() const { return transLabel_->text() == FormTexts::kTransparentMode; }
 
 Colour TraceEdgeForm::ChosenColour() const { return tColour_->FillColour(); }
 
-void TraceEdgeForm::SetStatus(const std::string& text) { statusBar_->setText(QString::fromStdString(text)); }
+void TraceEdgeForm::ReportProgress(const TraceProgress& progress) { statusBar_->setText(StatusText(progress)); }
 
 void TraceEdgeForm::PumpEvents() { pump_(); }
 

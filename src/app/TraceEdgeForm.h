@@ -101,7 +101,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   // TraceHost
   bool IsTransparentMode() const override;
   Colour ChosenColour() const override;
-  void SetStatus(const std::string& text) override;
+  void ReportProgress(const TraceProgress& progress) override;
   void PumpEvents() override;
   Colour CurrentLineColour() const override;
   void DrawLine(Coord from, Coord to, Colour colour) override;

@@ -1,8 +1,6 @@
 #pragma once
-// The trace cycle's host on the command line: the status texts drive the
-// progress bar and count the walks.
-
-#include <string>
+// The trace cycle's host on the command line: its progress reports drive the
+// progress bar.
 
 #include "cli/CliOptions.h"
 #include "cli/ProgressBar.h"
@@ -15,16 +13,11 @@ class CliTraceHost : public HeadlessTraceHost {
   CliTraceHost(ColourMode mode, Colour colour, ProgressBar& progress)
       : HeadlessTraceHost(mode == ColourMode::Transparent, colour), progress_(progress) {}
 
-  void SetStatus(const std::string& text) override;
+  void ReportProgress(const TraceProgress& progress) override;
   void PumpEvents() override {}
-
-  // The walks begun since the last call: every walk that finds an outline
-  // announces itself with a "Tracing Edges" status before it moves.
-  int TakeWalkCount();
 
  private:
   ProgressBar& progress_;
-  int walks_ = 0;
 };
 
 }  // namespace quorvel

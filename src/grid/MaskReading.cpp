@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -16,7 +15,7 @@ namespace {
 // Columns are read in strips of about this many cells, row by row, so that
 // the picture and the grid are read along long stretches of their scan
 // lines (a short stretch per row costs a memory page per row), while the
-// first status line of a strip still follows within a few milliseconds.
+// first progress report of a strip still follows within a few milliseconds.
 constexpr long kStripCells = 1L << 22;
 constexpr int kMinStripColumns = 64;
 
@@ -235,11 +234,6 @@ class RowResolver {
 
 }  // namespace
 
-std::string ReadingProgressText(int x, int areaRight) {
-  const double percent = areaRight == 0 ? 100.0 : std::floor(static_cast<double>(x) / areaRight * 100.0);
-  return "Reading Bitmap...  (" + std::to_string(static_cast<long>(percent)) + "% done)";
-}
-
 void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host) {
   const WorkingArea area = grid.Area();
   // Loop counters are int: a bound of 32 767 must not wrap a 16-bit counter.
@@ -249,7 +243,7 @@ void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host) {
     ColourRule rule = ColourRule::Of(host);
     ReadColumns(grid, surface, stripLeft, stripRight, rule);
     for (int x = stripLeft; x <= stripRight; ++x) {
-      host.SetStatus(ReadingProgressText(x, area.AreaRight));
+      host.ReportProgress(TraceProgress::Reading(x, area.AreaRight));
       host.PumpEvents();
       // A click while events ran may have changed the rule: it holds from
       // the next column on.
@@ -265,7 +259,7 @@ void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host) {
 }
 
 void ResolveEdges(TraceGrid& grid, MaskHost& host) {
-  host.SetStatus("Resolving Edges...");
+  host.ReportProgress(TraceProgress::Resolving());
   host.PumpEvents();
   if (!grid.Area().IsEmpty()) RowResolver(grid).Run();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A trace host without a window: the colour rule is fixed for the whole run,
 // nothing is drawn, the button moments change nothing but "no more edges",
-// which the caller's loop waits for. The status line and the event pump are
+// which the caller's loop waits for. Progress reports and the event pump are
 // left to the caller.
 
 #include "tracer/TraceHost.h"

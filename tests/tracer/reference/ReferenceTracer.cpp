@@ -71,7 +71,7 @@ void ReadBitmap(PlainGrid& grid, const SurfacePixels& surface, MaskHost& host) {
       const Colour k = host.ChosenColour();
       grid.SetSolid(MakeCoord(x, y), transparent ? c != k : c == k);
     }
-    host.SetStatus(ReadingProgressText(x, area.AreaRight));
+    host.ReportProgress(TraceProgress::Reading(x, area.AreaRight));
     host.PumpEvents();
   }
   grid.ClearCellFlags();
@@ -79,7 +79,7 @@ void ReadBitmap(PlainGrid& grid, const SurfacePixels& surface, MaskHost& host) {
 }
 
 void ResolveEdges(PlainGrid& grid, MaskHost& host) {
-  host.SetStatus("Resolving Edges...");
+  host.ReportProgress(TraceProgress::Resolving());
   host.PumpEvents();
   const WorkingArea area = grid.Area();
   for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
@@ -210,7 +210,7 @@ void PlainCycle::AddTracePoint(Coord p, Colour lineColour, TraceHost& host) {
 bool PlainCycle::RetryOwed() const { return static_cast<long>(attemptIndex_) != static_cast<long>(possibles_.size()); }
 
 void PlainCycle::NoMoreEdges(TraceHost& host) {
-  host.SetStatus("No more edges to trace.");
+  host.ReportProgress(TraceProgress::NoneLeft());
   host.OnNoMoreEdges();
   retryPending_ = RetryOwed();
 }
@@ -229,10 +229,9 @@ void PlainCycle::TraceEdges(TraceHost& host) {
   }
   const Coord f = p;
   if (retryPending_) {
-    host.SetStatus("Tracing Edges (Attempt " + std::to_string(attemptIndex_ + 2) + " of " +
-                   std::to_string(possibles_.size()) + " possibles)...");
+    host.ReportProgress(TraceProgress::Retry(attemptIndex_ + 2, static_cast<long>(possibles_.size())));
   } else {
-    host.SetStatus("Tracing Edges...");
+    host.ReportProgress(TraceProgress::Walk());
   }
   host.PumpEvents();
 
@@ -296,7 +295,7 @@ void PlainCycle::TraceEdges(TraceHost& host) {
   tracePoints_.pop_back();
   host.DrawLine(tracePoints_.back(), tracePoints_.front(), lineColour);
   retryPending_ = RetryOwed();
-  if (!retryPending_) host.SetStatus("Done.");
+  if (!retryPending_) host.ReportProgress(TraceProgress::Done());
   if (retryPending_ && std::abs(p.X - f.X) <= 1 && std::abs(p.Y - f.Y) <= 1) retryPending_ = false;
 }
 
@@ -318,9 +317,9 @@ void PlainCycle::StartTracing(const SurfacePixels& surface, TraceHost& host) {
   grid_.BackupSolids();
   host.OnGridReady();
   TraceEdges(host);
-  host.SetStatus("Done.");
+  host.ReportProgress(TraceProgress::Done());
   while (retryPending_) RetryTrace(host);
-  host.SetStatus("Done.");
+  host.ReportProgress(TraceProgress::Done());
 }
 
 void PlainCycle::Add(TraceHost& host) {
