@@ -48,7 +48,7 @@ const TraceInput& Input(const std::string& name) {
 // counted.
 class BenchHost : public HeadlessTraceHost {
  public:
-  explicit BenchHost(Colour chosen) : HeadlessTraceHost(true, chosen) {}
+  explicit BenchHost(Colour chosen) : HeadlessTraceHost(ColourRule{ColourMode::Transparent, chosen}) {}
 
   void ReportProgress(const TraceProgress& progress) override { benchmark::DoNotOptimize(progress); }
   void PumpEvents() override { ++pumps; }
@@ -134,7 +134,8 @@ void ExactJob(benchmark::State& state, const std::string& name) {
   const WorkingArea area = AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight());
   std::size_t outlines = 0;
   for (auto _ : state) {
-    const PolygonList rings = TraceExactOutlines(surface, area, true, input.background);
+    const PolygonList rings =
+        TraceExactOutlines(surface, area, ColourRule{ColourMode::Transparent, input.background});
     WriteRegionFile(rings);
     outlines = rings.size();
   }

@@ -2,7 +2,6 @@
 // The trace cycle's host on the command line: its progress reports drive the
 // progress bar.
 
-#include "cli/CliOptions.h"
 #include "cli/ProgressBar.h"
 #include "tracer/HeadlessTraceHost.h"
 
@@ -10,8 +9,7 @@ namespace quorvel {
 
 class CliTraceHost : public HeadlessTraceHost {
  public:
-  CliTraceHost(ColourMode mode, Colour colour, ProgressBar& progress)
-      : HeadlessTraceHost(mode == ColourMode::Transparent, colour), progress_(progress) {}
+  CliTraceHost(const ColourRule& rule, ProgressBar& progress) : HeadlessTraceHost(rule), progress_(progress) {}
 
   void ReportProgress(const TraceProgress& progress) override;
   void PumpEvents() override {}

@@ -41,7 +41,7 @@ std::vector<OfferedOutline> RunTraceCycle(TraceCycle& cycle, const SurfaceImage&
     const Outline& points = cycle.TracePoints();
     if (records == OfferedRecords::WithPoints) outline.points = points;
     outline.vertices = points.size();
-    outline.bounds = OutlineBounds(points);
+    outline.bounds = PolygonBounds(points);
     outline.walks = static_cast<int>(cycle.Stats().Walks - walksBefore);
     walksBefore = cycle.Stats().Walks;
     outline.outsidePicture = LiesOutsidePicture(points, surface.BitmapWidth(), surface.BitmapHeight());

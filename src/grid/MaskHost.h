@@ -4,7 +4,7 @@
 // events to run. The window implements it with its controls, the command line and the
 // tests with plain objects.
 
-#include "grid/Surface.h"
+#include "grid/ColourRule.h"
 #include "grid/TraceProgress.h"
 
 namespace quorvel {
@@ -12,8 +12,7 @@ namespace quorvel {
 class MaskHost {
  public:
   virtual ~MaskHost() = default;
-  virtual bool IsTransparentMode() const = 0;  // false: solid-colour mode
-  virtual Colour ChosenColour() const = 0;
+  virtual ColourRule CurrentColourRule() const = 0;
   virtual void ReportProgress(const TraceProgress& progress) = 0;
   virtual void PumpEvents() = 0;
 };

@@ -20,9 +20,8 @@ std::string Drawn(std::FILE* file) {
 
 TEST(CliTraceHost, HoldsTheColourRuleAndWaitsForNoMoreEdges) {
   ProgressBar progress(stderr, false);
-  CliTraceHost host(ColourMode::Solid, 0x123456, progress);
-  EXPECT_FALSE(host.IsTransparentMode());
-  EXPECT_EQ(host.ChosenColour(), 0x123456);
+  CliTraceHost host(ColourRule{ColourMode::Solid, 0x123456}, progress);
+  EXPECT_EQ(host.CurrentColourRule(), (ColourRule{ColourMode::Solid, 0x123456}));
   EXPECT_FALSE(host.NoMoreEdges());
   host.OnNoMoreEdges();
   EXPECT_TRUE(host.NoMoreEdges());
@@ -35,7 +34,7 @@ TEST(CliTraceHost, DrawsTheBarFromTheReportedNumbers) {
   ASSERT_NE(file, nullptr);
   {
     ProgressBar progress(file, true, std::chrono::milliseconds(0), std::chrono::milliseconds(0));
-    CliTraceHost host(ColourMode::Transparent, 0, progress);
+    CliTraceHost host(ColourRule{}, progress);
     host.ReportProgress(TraceProgress::Reading(57, 100));
     EXPECT_NE(Drawn(file).find(ProgressLine("Reading the picture", 0.56)), std::string::npos) << Drawn(file);
     host.ReportProgress(TraceProgress::Resolving());

@@ -56,8 +56,9 @@ class RecordingTraceHost : public TraceHost {
   }
   TraceProgress LastProgress() const { return progress.empty() ? TraceProgress{} : progress.back(); }
 
-  bool IsTransparentMode() const override { return transparentMode; }
-  Colour ChosenColour() const override { return chosenColour; }
+  ColourRule CurrentColourRule() const override {
+    return ColourRule{transparentMode ? ColourMode::Transparent : ColourMode::Solid, chosenColour};
+  }
   void ReportProgress(const TraceProgress& report) override {
     events.push_back("ReportProgress");
     progress.push_back(report);

@@ -66,10 +66,9 @@ void ReadBitmap(PlainGrid& grid, const SurfacePixels& surface, MaskHost& host) {
   const WorkingArea area = grid.Area();
   for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
     for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
-      const bool transparent = host.IsTransparentMode();
+      const ColourRule rule = host.CurrentColourRule();
       const Colour c = surface.PixelColour(x, y);
-      const Colour k = host.ChosenColour();
-      grid.SetSolid(MakeCoord(x, y), transparent ? c != k : c == k);
+      grid.SetSolid(MakeCoord(x, y), rule.IsTransparentMode() ? c != rule.chosen : c == rule.chosen);
     }
     host.ReportProgress(TraceProgress::Reading(x, area.AreaRight));
     host.PumpEvents();
@@ -197,7 +196,7 @@ Coord SideProbe(const PlainGrid& grid, Coord p, Coord step) {
 
 bool PlainCycle::IsPossible(Coord p, bool matchAny) const {
   for (const Junction& j : possibles_) {
-    if (SameCoord(MakeCoord(j.Position.X, j.Position.Y), p) && (matchAny || j.Divert)) return true;
+    if (MakeCoord(j.Position.X, j.Position.Y) == p && (matchAny || j.Divert)) return true;
   }
   return false;
 }
@@ -220,11 +219,11 @@ void PlainCycle::TraceEdges(TraceHost& host) {
   tracePoints_.clear();
   const Coord none = MakeCoord(grid_.Area().AreaRight, grid_.Area().AreaBottom);
   Coord p = grid_.FindFirstSolid();
-  if (SameCoord(p, none)) return NoMoreEdges(host);
+  if (p == none) return NoMoreEdges(host);
   grid_.SetSolid(p, false);
-  while (SameCoord(NextBoundaryPixel(grid_, p), p)) {
+  while (NextBoundaryPixel(grid_, p) == p) {
     p = grid_.FindFirstSolid();
-    if (SameCoord(p, none)) return NoMoreEdges(host);
+    if (p == none) return NoMoreEdges(host);
     grid_.SetSolid(p, false);
   }
   const Coord f = p;
