@@ -48,9 +48,9 @@ const TraceInput& Input(const std::string& name) {
 // counted.
 class BenchHost : public HeadlessTraceHost {
  public:
-  explicit BenchHost(Colour chosen) : HeadlessTraceHost(true, chosen) {}
+  explicit BenchHost(Colour chosen) : HeadlessTraceHost(ColourRule{ColourMode::Transparent, chosen}) {}
 
-  void SetStatus(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+  void ReportProgress(const TraceProgress& progress) override { benchmark::DoNotOptimize(progress); }
   void PumpEvents() override { ++pumps; }
   void DrawLine(Coord, Coord, Colour) override { ++lines; }
 
@@ -134,7 +134,8 @@ void ExactJob(benchmark::State& state, const std::string& name) {
   const WorkingArea area = AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight());
   std::size_t outlines = 0;
   for (auto _ : state) {
-    const PolygonList rings = TraceExactOutlines(surface, area, true, input.background);
+    const PolygonList rings =
+        TraceExactOutlines(surface, area, ColourRule{ColourMode::Transparent, input.background});
     WriteRegionFile(rings);
     outlines = rings.size();
   }

@@ -11,12 +11,14 @@
 namespace quorvel {
 
 AreaSelectionControls::AreaSelectionControls(QPushButton& setArea, PictureSurface& surface, ColourSwatch& swatch,
-                                             QLabel& status, SelectAreaFn selectArea, QObject* parent)
+                                             QLabel& status, Colour& chosenColour, SelectAreaFn selectArea,
+                                             QObject* parent)
     : QObject(parent),
       setArea_(setArea),
       surface_(surface),
       swatch_(swatch),
       status_(status),
+      chosenColour_(chosenColour),
       selectArea_(std::move(selectArea)) {
   connect(&setArea_, &QPushButton::clicked, this, [this] { selection_.SetAreaClick(); });
   connect(&surface_, &PictureSurface::MouseDown, this,
@@ -50,9 +52,12 @@ void AreaSelectionControls::TakeCapture() { surface_.SetCapture(true); }
 
 void AreaSelectionControls::ReleaseCapture() { surface_.SetCapture(false); }
 
-Colour AreaSelectionControls::ChosenColour() const { return swatch_.FillColour(); }
+Colour AreaSelectionControls::ChosenColour() const { return chosenColour_; }
 
-void AreaSelectionControls::SetChosenColour(Colour colour) { swatch_.SetFillColour(colour); }
+void AreaSelectionControls::SetChosenColour(Colour colour) {
+  chosenColour_ = colour;
+  swatch_.SetFillColour(chosenColour_);
+}
 
 PreviewRect AreaSelectionControls::Preview() const {
   return PreviewRect{surface_.PreviewLeft(), surface_.PreviewTop(), surface_.PreviewWidth(),

@@ -2,7 +2,8 @@
 // Area selection and colour picking wired to the window's controls: the
 // "Set Area" button, the picture surface, the colour swatch and the status
 // line. Routes the button's clicks and the surface's mouse signals to
-// AreaSelection, and hands a finished selection to `selectArea`.
+// AreaSelection, keeps a picked colour in the window's `chosenColour` and
+// shows it in the swatch, and hands a finished selection to `selectArea`.
 
 #include <QObject>
 #include <functional>
@@ -27,7 +28,7 @@ class AreaSelectionControls : public QObject, private AreaSelectionHost {
   // The controls must outlive this object; making it their window's child
   // ensures that.
   AreaSelectionControls(QPushButton& setArea, PictureSurface& surface, ColourSwatch& swatch, QLabel& status,
-                        SelectAreaFn selectArea, QObject* parent = nullptr);
+                        Colour& chosenColour, SelectAreaFn selectArea, QObject* parent = nullptr);
 
  private:
   bool IsSetAreaEnabled() const override;
@@ -52,6 +53,7 @@ class AreaSelectionControls : public QObject, private AreaSelectionHost {
   PictureSurface& surface_;
   ColourSwatch& swatch_;
   QLabel& status_;
+  Colour& chosenColour_;
   SelectAreaFn selectArea_;
   AreaSelection selection_{*this};
 };

@@ -40,7 +40,7 @@ class AreaSelectionHost {
   virtual void TakeCapture() = 0;
   virtual void ReleaseCapture() = 0;
 
-  // The swatch whose fill is the chosen colour.
+  // The chosen colour, which the swatch shows.
   virtual Colour ChosenColour() const = 0;
   virtual void SetChosenColour(Colour colour) = 0;
 

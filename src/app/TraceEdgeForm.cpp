@@ -13,6 +13,7 @@
 #include "app/ContextIDs.h"
 #include "app/FinishStep.h"
 #include "app/FormTexts.h"
+#include "app/StatusText.h"
 #include "app/WindowSizing.h"
 #include "picture/PictureFile.h"
 #include "toolkit/BoldCaption.h"
@@ -94,10 +95,9 @@ void TraceEdgeForm::BuildControls() {
   setArea_ = Place(new QPushButton(QStringLiteral("Set Area"), this), "SetArea", kSetAreaRect, scale, 240);
   traceButton_ =
       Place(new QPushButton(FormTexts::kStartTracing, this), "TraceButton", kTraceButtonRect, scale, 250);
-  transLabel_ =
-      Place(new ClickLabel(FormTexts::kTransparentMode, this), "TransLabel", kTransLabelRect, scale, 280);
+  transLabel_ = Place(new ClickLabel(this), "TransLabel", kTransLabelRect, scale, 280);
   transLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  FitCaption(*transLabel_);
+  SetColourMode(colourRule_.mode);
 
   auto* line1 = Place(new QFrame(this), "Line1", kLine1Rect, scale);
   line1->setFrameShape(QFrame::HLine);
@@ -139,7 +139,7 @@ void TraceEdgeForm::ConnectControls() {
   connect(changeColour_, &QPushButton::clicked, this, &TraceEdgeForm::ChangeColourClick);
   connect(transLabel_, &ClickLabel::Clicked, this, &TraceEdgeForm::TransLabelClick);
   // Area selection and colour picking on the picture; a child of the window.
-  new AreaSelectionControls(*setArea_, *pBox_, *tColour_, *statusBar_,
+  new AreaSelectionControls(*setArea_, *pBox_, *tColour_, *statusBar_, colourRule_.chosen,
                             [this](const WorkingArea& area) { cycle_.SelectArea(area); }, this);
 }
 
@@ -164,7 +164,7 @@ void TraceEdgeForm::ShowMoment(Moment moment) {
       break;
     case Moment::Loaded:
       traceButton_->setEnabled(true);
-      traceButton_->setText(FormTexts::kStartTracing);
+      SetTraceStep(TraceStep::StartTracing);
       SetDefaultButton(traceButton_);
       addButton_->setEnabled(false);
       skipButton_->setEnabled(false);
@@ -178,7 +178,7 @@ void TraceEdgeForm::ShowMoment(Moment moment) {
       changeColour_->setEnabled(false);
       break;
     case Moment::GridReady:
-      traceButton_->setText(FormTexts::kFinish);
+      SetTraceStep(TraceStep::Finish);
       addButton_->setEnabled(true);
       SetDefaultButton(addButton_);
       skipButton_->setEnabled(true);
@@ -192,6 +192,22 @@ void TraceEdgeForm::ShowMoment(Moment moment) {
       SetDefaultButton(loadButton_);
       break;
   }
+}
+
+void TraceEdgeForm::SetColourMode(ColourMode mode) {
+  colourRule_.mode = mode;
+  transLabel_->setText(mode == ColourMode::Transparent ? FormTexts::kTransparentMode : FormTexts::kSolidMode);
+  FitCaption(*transLabel_);
+}
+
+void TraceEdgeForm::SetChosenColour(Colour colour) {
+  colourRule_.chosen = colour;
+  tColour_->SetFillColour(colour);
+}
+
+void TraceEdgeForm::SetTraceStep(TraceStep step) {
+  traceStep_ = step;
+  traceButton_->setText(step == TraceStep::StartTracing ? FormTexts::kStartTracing : FormTexts::kFinish);
 }
 
 void TraceEdgeForm::SetDefaultButton(QPushButton* button) {
@@ -246,8 +262,8 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   pBox_->SetPreviewVisible(false);
   pBox_->LoadPicture(load.image);
   pBox_->show();
-  tColour_->SetFillColour(pBox_->PixelColour(0, 0));
-  pBox_->SetBackground(tColour_->FillColour());
+  SetChosenColour(pBox_->PixelColour(0, 0));
+  pBox_->SetBackground(colourRule_.chosen);
   SizeToPicture();
   ShowMoment(Moment::Loaded);
   pBox_->ClearDrawing();
@@ -275,13 +291,11 @@ void TraceEdgeForm::ChangeColourClick() {
 }
 
 void TraceEdgeForm::TransLabelClick() {
-  transLabel_->setText(transLabel_->text() == FormTexts::kSolidMode ? FormTexts::kTransparentMode
-                                                                    : FormTexts::kSolidMode);
-  FitCaption(*transLabel_);
+  SetColourMode(colourRule_.mode == ColourMode::Solid ? ColourMode::Transparent : ColourMode::Solid);
 }
 
 void TraceEdgeForm::TraceButtonClick() {
-  if (traceButton_->text() != FormTexts::kStartTracing) {
+  if (traceStep_ == TraceStep::Finish) {
     FinishClick();
     return;
   }
@@ -339,13 +353,12 @@ void TraceEdgeForm::keyPressEvent(QKeyEvent* event) {
   if (target && target->isEnabled()) target->click();
 }
 
-// TraceHost: the cycle reads and shows its state through the controls.
+// TraceHost: the cycle reads and shows its state through the controls; its
+// progress is worded here.
 
-bool TraceEdgeForm::IsTransparentMode() const { return transLabel_->text() == FormTexts::kTransparentMode; }
+ColourRule TraceEdgeForm::CurrentColourRule() const { return colourRule_; }
 
-Colour TraceEdgeForm::ChosenColour() const { return tColour_->FillColour(); }
-
-void TraceEdgeForm::SetStatus(const std::string& text) { statusBar_->setText(QString::fromStdString(text)); }
+void TraceEdgeForm::ReportProgress(const TraceProgress& progress) { statusBar_->setText(StatusText(progress)); }
 
 void TraceEdgeForm::PumpEvents() { pump_(); }
 

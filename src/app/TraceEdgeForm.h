@@ -2,7 +2,9 @@
 // The main window: its controls, loading a bitmap and sizing itself to it,
 // the colour mode, the line colour, the questions before unsaved work is
 // dropped, and the Start / Add / Skip cycle reflected in its buttons. The
-// window holds no algorithm: the trace state lives in its TraceCycle.
+// window holds no algorithm: the trace state lives in its TraceCycle. Its
+// own state (the colour rule, the trace button's step) lives in fields, and
+// the captions are drawn from them.
 
 #include <QString>
 #include <QWidget>
@@ -86,10 +88,15 @@ class TraceEdgeForm : public QWidget, private TraceHost {
  private:
   // The moments at which the buttons change, each worked out in ShowMoment.
   enum class Moment { NothingLoaded, Loaded, TracingStarting, GridReady, OutlineAccepted, NoMoreEdges };
+  // What the trace button does next.
+  enum class TraceStep { StartTracing, Finish };
 
   void BuildControls();
   void ConnectControls();
   void ShowMoment(Moment moment);
+  void SetColourMode(ColourMode mode);
+  void SetChosenColour(Colour colour);
+  void SetTraceStep(TraceStep step);
   void SetDefaultButton(QPushButton* button);
   void CentreOnScreen();
   void SizeToPicture();
@@ -99,9 +106,8 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   void QuitHelp();
 
   // TraceHost
-  bool IsTransparentMode() const override;
-  Colour ChosenColour() const override;
-  void SetStatus(const std::string& text) override;
+  ColourRule CurrentColourRule() const override;
+  void ReportProgress(const TraceProgress& progress) override;
   void PumpEvents() override;
   Colour CurrentLineColour() const override;
   void DrawLine(Coord from, Coord to, Colour colour) override;
@@ -117,6 +123,8 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   StepGate gate_;
   std::function<void()> pump_;
   bool closeDeferred_ = false;
+  ColourRule colourRule_;
+  TraceStep traceStep_ = TraceStep::StartTracing;
 
   QPushButton* loadButton_ = nullptr;
   QPushButton* setArea_ = nullptr;

@@ -7,7 +7,8 @@
 #include "cli/Commands.h"
 #include "cli/DiffPicture.h"
 #include "cli/PictureInput.h"
-#include "cli/VisibleMask.h"
+#include "grid/VisiblePixels.h"
+#include "regionfile/RegionComparison.h"
 #include "regionfile/RegionFileReader.h"
 #include "regionfile/SafeFile.h"
 
@@ -66,7 +67,10 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out) {
   const LoadedPicture& picture = *std::get<std::unique_ptr<LoadedPicture>>(loaded);
 
   const SurfaceImage& surface = picture.Surface();
-  const RegionMask visible = BuildVisibleMask(surface, options.mask.mode, picture.ChosenColour());
+  // Only the picture's own pixels count, not its margin.
+  const WorkingArea bitmap{0, 0, static_cast<int16_t>(surface.BitmapWidth() - 1),
+                           static_cast<int16_t>(surface.BitmapHeight() - 1)};
+  const RegionMask visible = ReadVisibleMask(surface, bitmap, ColourRule{options.mask.mode, picture.ChosenColour()});
   const RegionMask region =
       RasterisePolygons(section.polygons, options.fill, 0, 0, surface.BitmapWidth(), surface.BitmapHeight());
   const RegionComparison comparison = CompareRegion(visible, region);

@@ -7,16 +7,12 @@
 #include <variant>
 
 #include "cli/ExitCode.h"
+#include "grid/ColourRule.h"
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
 #include "regionfile/Rasterise.h"
 
 namespace quorvel {
-
-enum class ColourMode {
-  Transparent,  // every pixel that differs from the colour is visible
-  Solid,        // every pixel that equals the colour is visible
-};
 
 // The chosen colour, as the window would come to hold it.
 struct ColourChoice {

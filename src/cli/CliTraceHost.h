@@ -1,10 +1,7 @@
 #pragma once
-// The trace cycle's host on the command line: the status texts drive the
-// progress bar and count the walks.
+// The trace cycle's host on the command line: its progress reports drive the
+// progress bar.
 
-#include <string>
-
-#include "cli/CliOptions.h"
 #include "cli/ProgressBar.h"
 #include "tracer/HeadlessTraceHost.h"
 
@@ -12,19 +9,13 @@ namespace quorvel {
 
 class CliTraceHost : public HeadlessTraceHost {
  public:
-  CliTraceHost(ColourMode mode, Colour colour, ProgressBar& progress)
-      : HeadlessTraceHost(mode == ColourMode::Transparent, colour), progress_(progress) {}
+  CliTraceHost(const ColourRule& rule, ProgressBar& progress) : HeadlessTraceHost(rule), progress_(progress) {}
 
-  void SetStatus(const std::string& text) override;
+  void ReportProgress(const TraceProgress& progress) override;
   void PumpEvents() override {}
-
-  // The walks begun since the last call: every walk that finds an outline
-  // announces itself with a "Tracing Edges" status before it moves.
-  int TakeWalkCount();
 
  private:
   ProgressBar& progress_;
-  int walks_ = 0;
 };
 
 }  // namespace quorvel

@@ -24,7 +24,7 @@ struct ExactTraceResult {
 // the offered outlines are kept as `records` asks; the added outlines'
 // points are kept in any case, without a copy when every outline is added.
 ExactTraceResult RunExactTrace(const SurfaceImage& surface, const std::optional<WorkingArea>& selection,
-                               ColourMode mode, Colour chosen, const OutlineDecision& decide,
+                               const ColourRule& rule, const OutlineDecision& decide,
                                OfferedRecords records = OfferedRecords::WithPoints);
 
 }  // namespace quorvel

@@ -89,7 +89,8 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
   if (auto failure = CheckAreaFits(options.area, picture.Surface())) return *failure;
 
   ProgressBar progress(stderr, isatty(fileno(stderr)) != 0);
-  CliTraceHost host(options.mask.mode, picture.ChosenColour(), progress);
+  const ColourRule rule{options.mask.mode, picture.ChosenColour()};
+  CliTraceHost host(rule, progress);
   TraceCycle cycle;
   OfferedTally tally;
   const OutlineDecision decide = [&options, &tally](const OfferedOutline& outline) {
@@ -102,7 +103,7 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
                                                 : OfferedRecords::WithoutPoints;
   ExactTraceResult exact;
   if (options.exact) {
-    exact = RunExactTrace(picture.Surface(), options.area, options.mask.mode, picture.ChosenColour(), decide, records);
+    exact = RunExactTrace(picture.Surface(), options.area, rule, decide, records);
   }
   const auto offered = options.exact
                            ? std::move(exact.offered)

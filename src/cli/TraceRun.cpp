@@ -1,5 +1,7 @@
 #include "cli/TraceRun.h"
 
+#include <cstdint>
+
 #include "regionfile/OutlineExtent.h"
 
 namespace quorvel {
@@ -31,6 +33,7 @@ std::vector<OfferedOutline> RunTraceCycle(TraceCycle& cycle, const SurfaceImage&
 
   std::vector<OfferedOutline> offered;
   int number = 0;
+  int64_t walksBefore = 0;  // the cycle counts its walks since the load
   cycle.StartTracing(surface, host);
   while (!host.NoMoreEdges()) {
     OfferedOutline outline;
@@ -38,8 +41,9 @@ std::vector<OfferedOutline> RunTraceCycle(TraceCycle& cycle, const SurfaceImage&
     const Outline& points = cycle.TracePoints();
     if (records == OfferedRecords::WithPoints) outline.points = points;
     outline.vertices = points.size();
-    outline.bounds = OutlineBounds(points);
-    outline.walks = host.TakeWalkCount();
+    outline.bounds = PolygonBounds(points);
+    outline.walks = static_cast<int>(cycle.Stats().Walks - walksBefore);
+    walksBefore = cycle.Stats().Walks;
     outline.outsidePicture = LiesOutsidePicture(points, surface.BitmapWidth(), surface.BitmapHeight());
     outline.added = decide(outline);
     progress.Show("Tracing outline " + std::to_string(outline.number), RowFraction(points, area));

@@ -33,7 +33,6 @@ constexpr Coord StepLeft(Coord p) { return MakeCoord(p.X - 1, p.Y); }
 constexpr Coord StepRight(Coord p) { return MakeCoord(p.X + 1, p.Y); }
 constexpr Coord AddCoord(Coord a, Coord b) { return MakeCoord(a.X + b.X, a.Y + b.Y); }
 constexpr Coord SubCoord(Coord a, Coord b) { return MakeCoord(a.X - b.X, a.Y - b.Y); }
-constexpr bool SameCoord(Coord a, Coord b) { return a == b; }
 constexpr bool IsZeroCoord(Coord p) { return p.X == 0 && p.Y == 0; }
 
 // The code of a step, read from its vertical part first: a diagonal step

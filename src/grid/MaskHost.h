@@ -1,21 +1,19 @@
 #pragma once
 // What the mask pass needs from outside: the colour rule (read afresh for
-// every column), the status line and a chance for pending window events to
-// run. The window implements it with its controls, the command line and the
+// every column), a report of its progress and a chance for pending window
+// events to run. The window implements it with its controls, the command line and the
 // tests with plain objects.
 
-#include <string>
-
-#include "grid/Surface.h"
+#include "grid/ColourRule.h"
+#include "grid/TraceProgress.h"
 
 namespace quorvel {
 
 class MaskHost {
  public:
   virtual ~MaskHost() = default;
-  virtual bool IsTransparentMode() const = 0;  // false: solid-colour mode
-  virtual Colour ChosenColour() const = 0;
-  virtual void SetStatus(const std::string& text) = 0;
+  virtual ColourRule CurrentColourRule() const = 0;
+  virtual void ReportProgress(const TraceProgress& progress) = 0;
   virtual void PumpEvents() = 0;
 };
 

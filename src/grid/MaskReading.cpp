@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -16,7 +15,7 @@ namespace {
 // Columns are read in strips of about this many cells, row by row, so that
 // the picture and the grid are read along long stretches of their scan
 // lines (a short stretch per row costs a memory page per row), while the
-// first status line of a strip still follows within a few milliseconds.
+// first progress report of a strip still follows within a few milliseconds.
 constexpr long kStripCells = 1L << 22;
 constexpr int kMinStripColumns = 64;
 
@@ -24,18 +23,6 @@ int StripColumns(const WorkingArea& area) {
   const long columns = kStripCells / std::max(area.Height(), 1);
   return static_cast<int>(std::clamp<long>(columns, kMinStripColumns, std::max(area.Width(), kMinStripColumns)));
 }
-
-// The colour rule as it stands when a strip (or its rest) is read.
-struct ColourRule {
-  bool transparentMode;
-  Colour chosen;
-
-  static ColourRule Of(const MaskHost& host) { return ColourRule{host.IsTransparentMode(), host.ChosenColour()}; }
-  bool IsMaskPixel(Colour pixel) const { return transparentMode ? pixel != chosen : pixel == chosen; }
-  friend bool operator!=(const ColourRule& a, const ColourRule& b) {
-    return a.transparentMode != b.transparentMode || a.chosen != b.chosen;
-  }
-};
 
 // Where each flag sits in a cell's byte, found once from the compiler's layout.
 int FlagShift(PixelCell cell) { return __builtin_ctz(CellByte(cell)); }
@@ -53,8 +40,7 @@ void SetSolidRun(PixelCell* cells, int count, bool solid) {
 
 // `count` cells from as many pixels, as whole bytes.
 void ReadPixels(const uint32_t* pixels, int count, const ColourRule& rule, PixelCell* cells) {
-  MarkVisiblePixels(pixels, count, rule.transparentMode, rule.chosen, CellByte(MaskCell(true)),
-                    reinterpret_cast<uint8_t*>(cells));  // a cell is one byte: see PixelCell
+  MarkVisiblePixels(pixels, count, rule, CellByte(MaskCell(true)), reinterpret_cast<uint8_t*>(cells));  // a cell is one byte: see PixelCell
 }
 
 // Columns [left, right] of every row of the area, from the surface as
@@ -62,8 +48,8 @@ void ReadPixels(const uint32_t* pixels, int count, const ColourRule& rule, Pixel
 // then kOutsideSurface beyond.
 void ReadColumns(TraceGrid& grid, const SurfaceImage& surface, int left, int right, const ColourRule& rule) {
   const WorkingArea& area = grid.Area();
-  const bool outsideIsSolid = rule.IsMaskPixel(kOutsideSurface);
-  const bool marginIsSolid = rule.IsMaskPixel(surface.Background());
+  const bool outsideIsSolid = rule.Shows(kOutsideSurface);
+  const bool marginIsSolid = rule.Shows(surface.Background());
   const int end = right + 1;
   // Where the bitmap and the surface end along a row, clamped to the strip.
   const int bitmapFrom = std::clamp(0, left, end);
@@ -235,25 +221,20 @@ class RowResolver {
 
 }  // namespace
 
-std::string ReadingProgressText(int x, int areaRight) {
-  const double percent = areaRight == 0 ? 100.0 : std::floor(static_cast<double>(x) / areaRight * 100.0);
-  return "Reading Bitmap...  (" + std::to_string(static_cast<long>(percent)) + "% done)";
-}
-
 void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host) {
   const WorkingArea area = grid.Area();
   // Loop counters are int: a bound of 32 767 must not wrap a 16-bit counter.
   const int stripColumns = StripColumns(area);
   for (int stripLeft = area.AreaLeft; stripLeft <= area.AreaRight; stripLeft += stripColumns) {
     const int stripRight = std::min<int>(stripLeft + stripColumns - 1, area.AreaRight);
-    ColourRule rule = ColourRule::Of(host);
+    ColourRule rule = host.CurrentColourRule();
     ReadColumns(grid, surface, stripLeft, stripRight, rule);
     for (int x = stripLeft; x <= stripRight; ++x) {
-      host.SetStatus(ReadingProgressText(x, area.AreaRight));
+      host.ReportProgress(TraceProgress::Reading(x, area.AreaRight));
       host.PumpEvents();
       // A click while events ran may have changed the rule: it holds from
       // the next column on.
-      const ColourRule now = ColourRule::Of(host);
+      const ColourRule now = host.CurrentColourRule();
       if (x < stripRight && now != rule) {
         rule = now;
         ReadColumns(grid, surface, x + 1, stripRight, rule);
@@ -265,7 +246,7 @@ void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host) {
 }
 
 void ResolveEdges(TraceGrid& grid, MaskHost& host) {
-  host.SetStatus("Resolving Edges...");
+  host.ReportProgress(TraceProgress::Resolving());
   host.PumpEvents();
   if (!grid.Area().IsEmpty()) RowResolver(grid).Run();
 }

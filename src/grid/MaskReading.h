@@ -2,8 +2,6 @@
 // Preparing the trace grid from the picture: the mask, then growth and
 // stripping of interiors, so that only the rim of each shape stays Solid.
 
-#include <string>
-
 #include "grid/MaskHost.h"
 #include "grid/Surface.h"
 #include "grid/TraceGrid.h"
@@ -13,7 +11,7 @@ namespace quorvel {
 // Rewrites the Solid flag of every cell of the grid's area from the surface:
 // in transparent-colour mode a pixel is Solid when its colour differs from
 // the chosen colour, in solid-colour mode when it equals it. Columns are
-// taken left to right; after each, the progress text is shown and events
+// taken left to right; after each, the progress is reported and events
 // run once, and a change of mode or colour made while they ran applies from
 // the next column on. (The columns are read in strips along the picture's
 // scan lines with the rule that holds at the strip's start; a strip's rest
@@ -30,10 +28,5 @@ void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host);
 // outside the area is read. Expects Interior and Grown False on every cell,
 // as ReadBitmap leaves them.
 void ResolveEdges(TraceGrid& grid, MaskHost& host);
-
-// "Reading Bitmap...  (P% done)" for column x, P = x / areaRight * 100
-// rounded down, the division first. With areaRight 0 the single column is
-// the last one and shows 100.
-std::string ReadingProgressText(int x, int areaRight);
 
 }  // namespace quorvel

@@ -60,11 +60,4 @@ void TraceGrid::RestoreSolidsTo(std::size_t count) {
   ++historyNumber_;
 }
 
-void TraceGrid::ClearCellFlags() {
-  for (PixelCell& cell : cells_) {
-    cell.Interior = false;
-    cell.Grown = false;
-  }
-}
-
 }  // namespace quorvel

@@ -124,9 +124,6 @@ class TraceGrid {
   // is as it was when ChangeCount() was `count`. Needs count <= ChangeCount().
   void RestoreSolidsTo(std::size_t count);
 
-  // Interior and Grown become False on every cell; Solid is not touched.
-  void ClearCellFlags();
-
  private:
   std::size_t RowStart(int y) const { return static_cast<std::size_t>(y - area_.AreaTop) * width_; }
   void RewindSearchTo(std::size_t i) {

@@ -1,5 +1,7 @@
 #include "grid/VisiblePixels.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace quorvel {
@@ -24,14 +26,47 @@ void MarkBlocks(const uint32_t* pixels, int count, Visible visible, uint8_t mark
 
 }  // namespace
 
-void MarkVisiblePixels(const uint32_t* pixels, int count, bool transparentMode, Colour chosen, uint8_t mark,
-                       uint8_t* out) {
-  const uint32_t colour = static_cast<uint32_t>(chosen);
-  if (transparentMode) {
+void MarkVisiblePixels(const uint32_t* pixels, int count, const ColourRule& rule, uint8_t mark, uint8_t* out) {
+  // A chosen colour beyond 24 bits matches no pixel.
+  const uint32_t colour = static_cast<uint32_t>(rule.chosen);
+  if (rule.IsTransparentMode()) {
     MarkBlocks(pixels, count, [colour](uint32_t pixel) { return pixel != colour; }, mark, out);
   } else {
     MarkBlocks(pixels, count, [colour](uint32_t pixel) { return pixel == colour; }, mark, out);
   }
+}
+
+VisibleRows::VisibleRows(const SurfaceImage& surface, const WorkingArea& area, const ColourRule& rule)
+    : surface_(surface),
+      area_(area),
+      rule_(rule),
+      // Only the bitmap's own pixels can be visible.
+      left_(std::max<int>(area.AreaLeft, 0)),
+      top_(std::max<int>(area.AreaTop, 0)),
+      right_(std::min<int>(area.AreaRight, surface.BitmapWidth() - 1)),
+      bottom_(std::min<int>(area.AreaBottom, surface.BitmapHeight() - 1)) {}
+
+void VisibleRows::Read(int row, uint8_t* flags) const {
+  const int y = area_.AreaTop + row;
+  if (y < top_ || y > bottom_ || left_ > right_) {
+    std::memset(flags, 0, static_cast<std::size_t>(area_.Width()));
+    return;
+  }
+  const int before = left_ - area_.AreaLeft;
+  const int count = right_ - left_ + 1;
+  std::memset(flags, 0, static_cast<std::size_t>(before));
+  MarkVisiblePixels(surface_.BitmapRow(y) + left_, count, rule_, 1, flags + before);
+  std::memset(flags + before + count, 0, static_cast<std::size_t>(area_.AreaRight - right_));
+}
+
+RegionMask ReadVisibleMask(const SurfaceImage& surface, const WorkingArea& area, const ColourRule& rule) {
+  RegionMask mask{area.AreaLeft, area.AreaTop, area.Width(), area.Height(), {}};
+  mask.inside.resize(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height));
+  const VisibleRows rows(surface, area, rule);
+  for (int row = 0; row < mask.height; ++row) {
+    rows.Read(row, mask.inside.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(mask.width));
+  }
+  return mask;
 }
 
 }  // namespace quorvel

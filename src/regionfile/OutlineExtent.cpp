@@ -2,23 +2,11 @@
 
 #include <algorithm>
 
+#include "grid/WorkingArea.h"
 #include "regionfile/Rasterise.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
-
-WorkingArea OutlineBounds(const Outline& outline) { return PolygonBounds(outline); }
-
-WorkingArea PolygonBounds(PolygonView polygon) {
-  if (polygon.empty()) return WorkingArea{};
-  WorkingArea bounds{polygon[0].X, polygon[0].Y, polygon[0].X, polygon[0].Y};
-  for (const Coord& p : polygon) {
-    bounds.AreaLeft = std::min(bounds.AreaLeft, p.X);
-    bounds.AreaTop = std::min(bounds.AreaTop, p.Y);
-    bounds.AreaRight = std::max(bounds.AreaRight, p.X);
-    bounds.AreaBottom = std::max(bounds.AreaBottom, p.Y);
-  }
-  return bounds;
-}
 
 bool LiesOutsidePicture(const Outline& outline, int width, int height) {
   const WorkingArea picture{0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1)};
@@ -26,7 +14,7 @@ bool LiesOutsidePicture(const Outline& outline, int width, int height) {
     if (picture.Contains(p.X, p.Y)) return false;
   }
   // Only the pixels under the outline's bounds can be covered.
-  const WorkingArea bounds = OutlineBounds(outline);
+  const WorkingArea bounds = PolygonBounds(outline);
   const int left = std::max<int>(bounds.AreaLeft, 0);
   const int top = std::max<int>(bounds.AreaTop, 0);
   const int right = std::min<int>(bounds.AreaRight, width - 1);

@@ -1,17 +1,9 @@
 #pragma once
-// Where an outline lies, for listing it and for telling whether it covers
-// any pixel of the picture.
+// Whether an outline covers any pixel of the picture.
 
-#include "grid/WorkingArea.h"
 #include "tracer/Outline.h"
-#include "tracer/PolygonList.h"
 
 namespace quorvel {
-
-// The smallest inclusive bounds that hold every vertex; empty for an
-// outline without vertices.
-WorkingArea OutlineBounds(const Outline& outline);
-WorkingArea PolygonBounds(PolygonView polygon);
 
 // True when the outline covers no pixel of the width x height picture:
 // no vertex lies on a picture pixel, and the region a window would build

@@ -2,19 +2,13 @@
 // Exact mode: polygons that give back the visible pixels exactly, read
 // straight from the picture instead of walking the rims one by one.
 
+#include "grid/ColourRule.h"
 #include "grid/RegionMask.h"
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
 #include "tracer/PolygonList.h"
 
 namespace quorvel {
-
-// The pixels of the bitmap inside `area` that the colour rule shows: in
-// transparent-colour mode those whose colour differs from `chosen`, in
-// solid-colour mode those that equal it. The surface's margin and whatever
-// lies beyond the surface are never visible. The mask covers the area.
-RegionMask ReadVisibleMask(const SurfaceImage& surface, const WorkingArea& area, bool transparentMode,
-                           Colour chosen);
 
 // One ring for the outer boundary of each visible component and one for
 // each hole, outer rings clockwise and holes counter-clockwise on screen,
@@ -25,10 +19,8 @@ RegionMask ReadVisibleMask(const SurfaceImage& surface, const WorkingArea& area,
 // either fill rule. Cost: linear in the number of pixels.
 PolygonList TraceExactOutlines(const RegionMask& visible);
 
-// TraceExactOutlines of ReadVisibleMask(surface, area, transparentMode,
-// chosen), the same, with the mask read row by row as the rings need it
-// instead of held whole.
-PolygonList TraceExactOutlines(const SurfaceImage& surface, const WorkingArea& area, bool transparentMode,
-                               Colour chosen);
+// TraceExactOutlines of ReadVisibleMask(surface, area, rule), the same,
+// with the mask read row by row as the rings need it instead of held whole.
+PolygonList TraceExactOutlines(const SurfaceImage& surface, const WorkingArea& area, const ColourRule& rule);
 
 }  // namespace quorvel

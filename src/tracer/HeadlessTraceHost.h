@@ -1,7 +1,7 @@
 #pragma once
 // A trace host without a window: the colour rule is fixed for the whole run,
 // nothing is drawn, the button moments change nothing but "no more edges",
-// which the caller's loop waits for. The status line and the event pump are
+// which the caller's loop waits for. Progress reports and the event pump are
 // left to the caller.
 
 #include "tracer/TraceHost.h"
@@ -10,10 +10,9 @@ namespace quorvel {
 
 class HeadlessTraceHost : public TraceHost {
  public:
-  HeadlessTraceHost(bool transparent, Colour colour) : transparent_(transparent), colour_(colour) {}
+  explicit HeadlessTraceHost(const ColourRule& rule) : rule_(rule) {}
 
-  bool IsTransparentMode() const override { return transparent_; }
-  Colour ChosenColour() const override { return colour_; }
+  ColourRule CurrentColourRule() const override { return rule_; }
 
   Colour CurrentLineColour() const override { return 0; }
   void DrawLine(Coord, Coord, Colour) override {}
@@ -28,8 +27,7 @@ class HeadlessTraceHost : public TraceHost {
   bool NoMoreEdges() const { return noMoreEdges_; }
 
  private:
-  bool transparent_;
-  Colour colour_;
+  ColourRule rule_;
   bool noMoreEdges_ = false;
 };
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
 #include <cstdlib>
-#include <string_view>
 
 #include "tracer/BoundaryRules.h"
 
@@ -21,30 +19,10 @@ bool RetryOwed(const OutlineState& state) {
 
 bool Adjacent(Coord a, Coord b) { return std::abs(a.X - b.X) <= 1 && std::abs(a.Y - b.Y) <= 1; }
 
-const std::string kStatusTracing = "Tracing Edges...";
-
-constexpr std::size_t kLongDigits = 20;  // a long in decimal, with its sign
-
-// Writes value's digits at `out`, which has room for kLongDigits; returns
-// their end.
-char* AppendNumber(char* out, long value) { return std::to_chars(out, out + kLongDigits, value).ptr; }
-
-// The status line of a walk. A retry's line is put together on the stack
-// and copied once into the buffer the last one left, so that the walks of
-// a long series allocate nothing.
-const std::string& WalkStatus(OutlineState& state) {
-  if (!state.RetryPending) return kStatusTracing;
-  static constexpr std::string_view kOpening = "Tracing Edges (Attempt ";
-  static constexpr std::string_view kOf = " of ";
-  static constexpr std::string_view kClosing = " possibles)...";
-  char line[kOpening.size() + kOf.size() + kClosing.size() + 2 * kLongDigits];
-  char* end = std::copy(kOpening.begin(), kOpening.end(), line);
-  end = AppendNumber(end, state.AttemptIndex + 2);
-  end = std::copy(kOf.begin(), kOf.end(), end);
-  end = AppendNumber(end, static_cast<long>(state.Possibles.size()));
-  end = std::copy(kClosing.begin(), kClosing.end(), end);
-  state.RetryStatus.assign(line, static_cast<std::size_t>(end - line));
-  return state.RetryStatus;
+// What a walk reports as it sets out: a retry says which attempt it is.
+TraceProgress WalkProgress(const OutlineState& state) {
+  if (!state.RetryPending) return TraceProgress::Walk();
+  return TraceProgress::Retry(state.AttemptIndex + 2, static_cast<long>(state.Possibles.size()));
 }
 
 // One walk, with its working values: the current pixel P, the first vertex
@@ -90,7 +68,7 @@ class OutlineWalk {
     ++state_.Stats.Walks;
     state_.Stats.PixelsWalked += pixelsAlready;
     walkStartPixels_ = state_.Stats.PixelsWalked - pixelsAlready;
-    host_.SetStatus(WalkStatus(state_));
+    host_.ReportProgress(WalkProgress(state_));
     host_.PumpEvents();
   }
 
@@ -250,12 +228,12 @@ class OutlineWalk {
     assert(!points.empty() && "the first vertex always has a way on");
     host_.DrawLine(points.back(), points.front(), lineColour_);
     state_.RetryPending = RetryOwed(state_);
-    if (!state_.RetryPending) host_.SetStatus(kStatusDone);
+    if (!state_.RetryPending) host_.ReportProgress(TraceProgress::Done());
     if (state_.RetryPending && Adjacent(p_, f_)) state_.RetryPending = false;  // closed on itself
   }
 
   void TakeNoMoreEdgesExit() {
-    host_.SetStatus("No more edges to trace.");
+    host_.ReportProgress(TraceProgress::NoneLeft());
     host_.OnNoMoreEdges();
     state_.RetryPending = RetryOwed(state_);
   }

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "grid/TraceGrid.h"
@@ -50,11 +49,8 @@ struct OutlineState {
   bool RetryPending = false;  // the last walk asks to be traced again
   int16_t AttemptIndex = 0;   // retries already made for this outline
   WalkStats Stats;
-  std::string RetryStatus;    // the buffer of the last retry's status line
   WalkRecord LastWalk;
 };
-
-inline const std::string kStatusDone = "Done.";
 
 // Walks the next outline once. Starts at the first Solid pixel in row
 // order, dropping lone pixels on the way; clears every pixel it passes
@@ -65,7 +61,7 @@ inline const std::string kStatusDone = "Done.";
 // it drops the last vertex, draws the closing line and sets RetryPending:
 // True while fewer retries were made than junctions are recorded, unless the
 // walk ended next to its first vertex. With no Solid pixel left it reports
-// "No more edges to trace." and leaves TracePoints empty.
+// that no outline is left and leaves TracePoints empty.
 void TraceEdges(TraceGrid& grid, OutlineState& state, TraceHost& host);
 
 // Walks the outline again from the grid's saved copy: the same as

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "grid/WorkingArea.h"
 #include "tracer/Outline.h"
 
 namespace quorvel {
@@ -36,6 +37,10 @@ class PolygonView {
   const Coord* first_ = nullptr;
   std::size_t count_ = 0;
 };
+
+// The smallest inclusive bounds that hold every vertex; empty for a polygon
+// without vertices.
+WorkingArea PolygonBounds(PolygonView polygon);
 
 class PolygonList {
  public:

@@ -21,9 +21,9 @@ void TraceCycle::StartTracing(const SurfaceImage& surface, TraceHost& host) {
   grid_.BackupSolids();
   host.OnGridReady();
   TraceEdges(grid_, outline_, host);
-  host.SetStatus(kStatusDone);
+  host.ReportProgress(TraceProgress::Done());
   while (outline_.RetryPending) RetryTrace(host);
-  host.SetStatus(kStatusDone);
+  host.ReportProgress(TraceProgress::Done());
 }
 
 void TraceCycle::Add(TraceHost& host) {

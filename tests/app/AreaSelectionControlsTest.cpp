@@ -40,7 +40,7 @@ class AreaSelectionControlsTest : public testing::Test {
     surface_->SetBackground(kPaper);
     swatch_->SetFillColour(kPaper);
 
-    controls_ = new AreaSelectionControls(*setArea_, *surface_, *swatch_, *status_,
+    controls_ = new AreaSelectionControls(*setArea_, *surface_, *swatch_, *status_, chosen_,
                                           [this](const WorkingArea& area) { areas_.push_back(area); }, &window_);
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
@@ -66,6 +66,7 @@ class AreaSelectionControlsTest : public testing::Test {
   QPushButton* setArea_ = nullptr;
   PictureSurface* surface_ = nullptr;
   ColourSwatch* swatch_ = nullptr;
+  Colour chosen_ = kPaper;
   QLabel* status_ = nullptr;
   AreaSelectionControls* controls_ = nullptr;
   std::vector<WorkingArea> areas_;
@@ -107,6 +108,7 @@ TEST_F(AreaSelectionControlsTest, ReleaseInPickingModePicksSwatchAndBackground) 
   Press(7, 9);
   Release(7, 9);
 
+  EXPECT_EQ(chosen_, kInk);
   EXPECT_EQ(swatch_->FillColour(), kInk);
   EXPECT_EQ(surface_->Background(), kInk);
   EXPECT_EQ(surface_->PixelColour(61, 0), kInk);  // the margin shows the new colour

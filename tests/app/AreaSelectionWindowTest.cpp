@@ -47,7 +47,7 @@ class AreaSelectionWindowTest : public testing::Test {
   }
 
   QTemporaryDir dir_;
-  testing_support::ScriptedDialogs dialogs_;
+  test::ScriptedDialogs dialogs_;
   TraceEdgeForm form_{dialogs_};
 };
 

@@ -9,7 +9,7 @@
 namespace quorvel {
 namespace {
 
-using testing_support::RecordingHelpViewer;
+using test::RecordingHelpViewer;
 
 constexpr char kFolder[] = "/opt/quorvel";
 constexpr char kHelpFile[] = "/opt/quorvel/Quorvel.HLP";

@@ -22,11 +22,11 @@
 namespace quorvel {
 namespace {
 
-using testing_support::ReadBytes;
-using testing_support::RunningAsRoot;
-using testing_support::ScriptedDialogs;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using test::ReadBytes;
+using test::RunningAsRoot;
+using test::ScriptedDialogs;
+using test::TempFolder;
+using test::WriteBytes;
 
 const std::vector<Outline> kAccepted = {{{40, 40}, {50, 40}, {45, 48}}};
 const std::string kOldFile = ";kept\r\n[Normal]\r\nNumPoints=3\r\nPointList=1,1,9,1,5,5\r\n";

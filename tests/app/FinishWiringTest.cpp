@@ -15,9 +15,9 @@
 namespace quorvel {
 namespace {
 
-using testing_support::ReadBytes;
-using testing_support::ScriptedDialogs;
-using testing_support::TempFolder;
+using test::ReadBytes;
+using test::ScriptedDialogs;
+using test::TempFolder;
 
 class FinishWiring : public ::testing::Test {
  protected:

@@ -15,8 +15,8 @@
 namespace quorvel {
 namespace {
 
-using testing_support::RecordingHelpViewer;
-using testing_support::ScriptedDialogs;
+using test::RecordingHelpViewer;
+using test::ScriptedDialogs;
 
 // The main window started with an empty command line and the Open dialog
 // cancelled: nothing loaded, help never asked for.

@@ -43,7 +43,7 @@ class HostileWindowLoad : public ::testing::TestWithParam<HostileLoad> {
     EXPECT_FALSE(form_.TraceSaved);
   }
 
-  testing_support::ScriptedDialogs dialogs_;
+  test::ScriptedDialogs dialogs_;
   TraceEdgeForm form_{dialogs_};
 };
 
@@ -69,7 +69,7 @@ TEST_F(HostileWindowLoad, UnreadableFileIsReported) {
   const QString path = dir.filePath(QStringLiteral("locked.bmp"));
   ASSERT_TRUE(QFile::copy(HostileFile("one-pixel.bmp"), path));
   ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
-  testing_support::PermissionBitsEnforced enforced;
+  test::PermissionBitsEnforced enforced;
   if (!enforced.Enforced()) GTEST_SKIP() << "cannot give up the superuser's override of permission bits";
   ExpectRefusedAndNothingChanged(path, QStringLiteral("The file cannot be read (Permission denied)."));
 }

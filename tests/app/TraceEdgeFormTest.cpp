@@ -20,7 +20,7 @@
 namespace quorvel {
 namespace {
 
-using testing_support::ScriptedDialogs;
+using test::ScriptedDialogs;
 
 constexpr Colour kKey = 0xFF00FF;
 constexpr Colour kBody = 0x303030;

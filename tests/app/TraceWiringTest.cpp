@@ -15,7 +15,7 @@
 namespace quorvel {
 namespace {
 
-using testing_support::ScriptedDialogs;
+using test::ScriptedDialogs;
 
 // An 8 x 4 picture on magenta: a 2 x 2 block at (1..2, 1..2) and a single
 // pixel at (5, 1). The area is X 0..11, Y 0..7; columns 10, 11 and rows

@@ -1,30 +1,51 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "cli/CliTraceHost.h"
 
 namespace quorvel {
 namespace {
 
-TEST(CliTraceHost, CountsEveryWalkThatAnnouncesItself) {
+// What the progress bar has drawn into `file` so far.
+std::string Drawn(std::FILE* file) {
+  std::fflush(file);
+  std::rewind(file);
+  std::string text;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text += static_cast<char>(c);
+  return text;
+}
+
+TEST(CliTraceHost, HoldsTheColourRuleAndWaitsForNoMoreEdges) {
   ProgressBar progress(stderr, false);
-  CliTraceHost host(ColourMode::Solid, 0x123456, progress);
-  EXPECT_FALSE(host.IsTransparentMode());
-  EXPECT_EQ(host.ChosenColour(), 0x123456);
-
-  for (const char* status : {"Reading Bitmap...  (50% done)", "Resolving Edges...", "Tracing Edges...", "Done.",
-                             "Tracing Edges (Attempt 2 of 2 possibles)...", "Tracing Edges (Attempt 3 of 2 possibles)..."}) {
-    host.SetStatus(status);
-  }
-  EXPECT_EQ(host.TakeWalkCount(), 3);
-  EXPECT_EQ(host.TakeWalkCount(), 0);
-
+  CliTraceHost host(ColourRule{ColourMode::Solid, 0x123456}, progress);
+  EXPECT_EQ(host.CurrentColourRule(), (ColourRule{ColourMode::Solid, 0x123456}));
   EXPECT_FALSE(host.NoMoreEdges());
-  host.SetStatus("No more edges to trace.");
   host.OnNoMoreEdges();
   EXPECT_TRUE(host.NoMoreEdges());
-  EXPECT_EQ(host.TakeWalkCount(), 0);
+}
+
+// The bar takes its numbers from the reports: the share of columns read,
+// then resolving without a share; the walks leave it alone.
+TEST(CliTraceHost, DrawsTheBarFromTheReportedNumbers) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  {
+    ProgressBar progress(file, true, std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+    CliTraceHost host(ColourRule{}, progress);
+    host.ReportProgress(TraceProgress::Reading(57, 100));
+    EXPECT_NE(Drawn(file).find(ProgressLine("Reading the picture", 0.56)), std::string::npos) << Drawn(file);
+    host.ReportProgress(TraceProgress::Resolving());
+    EXPECT_NE(Drawn(file).find("Resolving edges..."), std::string::npos);
+    const std::string before = Drawn(file);
+    host.ReportProgress(TraceProgress::Walk());
+    host.ReportProgress(TraceProgress::Retry(2, 3));
+    host.ReportProgress(TraceProgress::Done());
+    EXPECT_EQ(Drawn(file), before);
+  }
+  std::fclose(file);
 }
 
 }  // namespace

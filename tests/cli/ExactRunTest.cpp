@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "grid/VisiblePixels.h"
 #include "support/AsciiGrid.h"
 #include "tracer/ExactTracer.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kInk = 0x000000;
+const ColourRule kRule{ColourMode::Transparent, kWhite};
 
 // Four shapes, traced in this order: the bar, the upright, the square, the dot.
 const test::AsciiPicture& FourShapes() {
@@ -22,7 +24,7 @@ const test::AsciiPicture& FourShapes() {
 PolygonList AllOutlines() {
   const SurfaceImage surface = FourShapes().Surface(kWhite);
   return TraceExactOutlines(
-      ReadVisibleMask(surface, AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()), true, kWhite));
+      ReadVisibleMask(surface, AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()), kRule));
 }
 
 OutlineDecision SkipNumber(int skipped) {
@@ -30,8 +32,8 @@ OutlineDecision SkipNumber(int skipped) {
 }
 
 TEST(ExactRun, EveryOutlineAddedGivesTheTracedList) {
-  const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, ColourMode::Transparent,
-                                                kWhite, SkipNumber(0), OfferedRecords::None);
+  const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, kRule, SkipNumber(0),
+                                                OfferedRecords::None);
   ASSERT_EQ(AllOutlines().size(), 4u);
   EXPECT_EQ(result.added, AllOutlines());
   EXPECT_TRUE(result.offered.empty());
@@ -39,8 +41,8 @@ TEST(ExactRun, EveryOutlineAddedGivesTheTracedList) {
 
 TEST(ExactRun, SkippedOutlinesAreLeftOutInOrder) {
   const PolygonList all = AllOutlines();
-  const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, ColourMode::Transparent,
-                                                kWhite, SkipNumber(2), OfferedRecords::WithoutPoints);
+  const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, kRule, SkipNumber(2),
+                                                OfferedRecords::WithoutPoints);
   PolygonList expected;
   for (std::size_t i : {0u, 2u, 3u}) expected.Append(all[i]);
   EXPECT_EQ(result.added, expected);
@@ -59,8 +61,8 @@ TEST(ExactRun, SkippedOutlinesAreLeftOutInOrder) {
 
 TEST(ExactRun, PointsKeptWhenAskedFor) {
   const PolygonList all = AllOutlines();
-  const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, ColourMode::Transparent,
-                                                kWhite, SkipNumber(0), OfferedRecords::WithPoints);
+  const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, kRule, SkipNumber(0),
+                                                OfferedRecords::WithPoints);
   ASSERT_EQ(result.offered.size(), all.size());
   for (std::size_t i = 0; i < all.size(); ++i) {
     EXPECT_EQ(Outline(all[i].begin(), all[i].end()), result.offered[i].points) << "outline " << i + 1;

@@ -17,7 +17,7 @@
 namespace quorvel {
 namespace {
 
-using testing_support::MergeFault;
+using test::MergeFault;
 
 // Every byte of a literal, NUL bytes included.
 template <std::size_t N>
@@ -92,7 +92,7 @@ std::optional<CliRun> RunCliObeyingPermissions(const std::vector<std::string>& a
   constexpr int kCannotDrop = 99;
   QProcess process;
   process.setChildProcessModifier([] {
-    if (!testing_support::EnforcePermissionBitsAcrossExec()) ::_exit(kCannotDrop);
+    if (!test::EnforcePermissionBitsAcrossExec()) ::_exit(kCannotDrop);
   });
   process.start(QStringLiteral(QUORVEL_CLI), arguments);
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return CliRun{};
@@ -165,7 +165,7 @@ TEST(HostileCli, FullStandardOutputIsReported) {
 }
 
 TEST(HostileCli, FullDiskLeavesTheOldFile) {
-  testing_support::ScratchMount disk(8 * 1024);
+  test::ScratchMount disk(8 * 1024);
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
   const std::string output = disk.Path("region.txt");
   const std::string old = "[Normal]\r\nNumPoints=\r\nPointList=" + std::string(5000, '1') + "\r\n";
@@ -177,7 +177,7 @@ TEST(HostileCli, FullDiskLeavesTheOldFile) {
 }
 
 TEST(HostileCli, ReadOnlyFolderLeavesTheOldFile) {
-  testing_support::ScratchMount disk(64 * 1024);
+  test::ScratchMount disk(64 * 1024);
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
   const std::string output = disk.Path("region.txt");
   const std::string old = ";mine\r\n";

@@ -18,7 +18,7 @@ constexpr qint64 kMaxDecodedBytes = 64 * 1024;
 
 void TraceCompletely(const quorvel::LoadedPicture& picture, quorvel::ColourMode mode) {
   quorvel::ProgressBar progress(stderr, false);
-  quorvel::CliTraceHost host(mode, picture.ChosenColour(), progress);
+  quorvel::CliTraceHost host(quorvel::ColourRule{mode, picture.ChosenColour()}, progress);
   quorvel::TraceCycle cycle;
   const auto offered = quorvel::RunTraceCycle(cycle, picture.Surface(), std::nullopt, host, progress,
                                               [](const quorvel::OfferedOutline&) { return true; });

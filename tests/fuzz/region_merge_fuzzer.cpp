@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
   const std::string oldFile = data.ConsumeRemainingBytesAsString();
 
   const std::string merged = quorvel::MergeRegionFile(oldFile, outlines, section);
-  const std::string fault = quorvel::testing_support::MergeFault(oldFile, merged, outlines, section);
+  const std::string fault = quorvel::test::MergeFault(oldFile, merged, outlines, section);
   if (!fault.empty()) {
     std::fprintf(stderr, "merge fault: %s\n", fault.c_str());
     std::abort();

@@ -37,7 +37,7 @@ TEST(CoordTest, ArithmeticAndSteps) {
   EXPECT_EQ(SubCoord(p, Coord{5, 7}), (Coord{0, 0}));
   EXPECT_TRUE(IsZeroCoord(SubCoord(p, p)));
   EXPECT_FALSE(IsZeroCoord(Coord{0, 1}));
-  EXPECT_TRUE(SameCoord(MakeCoord(5, 7), p));
+  EXPECT_EQ(MakeCoord(5, 7), p);
 }
 
 }  // namespace

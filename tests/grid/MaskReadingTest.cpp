@@ -95,15 +95,15 @@ TEST_F(MaskReadingTest, ModeChangedBetweenColumnsAppliesFromTheNextColumn) {
 
 TEST_F(MaskReadingTest, ProgressAfterEachColumnThenResolving) {
   Read();
-  const std::vector<std::string> expected{
-      "Reading Bitmap...  (0% done)",  "Reading Bitmap...  (16% done)", "Reading Bitmap...  (33% done)",
-      "Reading Bitmap...  (50% done)", "Reading Bitmap...  (66% done)", "Reading Bitmap...  (83% done)",
-      "Reading Bitmap...  (100% done)", "Resolving Edges...",
+  const std::vector<TraceProgress> expected{
+      TraceProgress::Reading(0, 6), TraceProgress::Reading(1, 6), TraceProgress::Reading(2, 6),
+      TraceProgress::Reading(3, 6), TraceProgress::Reading(4, 6), TraceProgress::Reading(5, 6),
+      TraceProgress::Reading(6, 6), TraceProgress::Resolving(),
   };
-  EXPECT_EQ(host.statuses, expected);
+  EXPECT_EQ(host.progress, expected);
   std::vector<std::string> events;
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    events.push_back("SetStatus");
+    events.push_back("ReportProgress");
     events.push_back("PumpEvents");
   }
   EXPECT_EQ(host.events, events) << "events run once per column and once before resolving";
@@ -115,10 +115,13 @@ TEST(ReadBitmapTest, ColumnsAreAbsoluteAndTheLastShowsHundred) {
   RecordingTraceHost host;
   const AsciiPicture nothing{{}, {}};
   ReadBitmap(grid, nothing.Surface(kWhite), host);
-  ASSERT_EQ(host.statuses.size(), 52u);
-  EXPECT_EQ(host.statuses.front(), "Reading Bitmap...  (50% done)");
-  EXPECT_EQ(host.statuses[7], "Reading Bitmap...  (56% done)") << "column 57";
-  EXPECT_EQ(host.statuses[50], "Reading Bitmap...  (100% done)");
+  ASSERT_EQ(host.progress.size(), 52u);
+  EXPECT_EQ(host.progress.front(), TraceProgress::Reading(50, 100));
+  EXPECT_EQ(host.progress.front().PercentRead(), 50);
+  EXPECT_EQ(host.progress[7], TraceProgress::Reading(57, 100));
+  EXPECT_EQ(host.progress[7].PercentRead(), 56) << "column 57, rounded down";
+  EXPECT_EQ(host.progress[50], TraceProgress::Reading(100, 100));
+  EXPECT_EQ(host.progress[50].PercentRead(), 100);
 }
 
 TEST(ReadBitmapTest, EmptyAreaShowsOnlyResolving) {
@@ -127,34 +130,9 @@ TEST(ReadBitmapTest, EmptyAreaShowsOnlyResolving) {
   RecordingTraceHost host;
   const AsciiPicture nothing{{}, {}};
   ReadBitmap(grid, nothing.Surface(kWhite), host);
-  EXPECT_EQ(host.statuses, std::vector<std::string>{"Resolving Edges..."});
+  EXPECT_EQ(host.progress, std::vector<TraceProgress>{TraceProgress::Resolving()});
   EXPECT_EQ(host.Count("PumpEvents"), 1);
 }
-
-struct ProgressCase {
-  const char* name;
-  int x;
-  int areaRight;
-  const char* text;
-};
-
-class ReadingProgressTextTest : public testing::TestWithParam<ProgressCase> {};
-
-TEST_P(ReadingProgressTextTest, DividesFirstInDoublePrecisionAndRoundsDown) {
-  EXPECT_EQ(ReadingProgressText(GetParam().x, GetParam().areaRight), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Columns, ReadingProgressTextTest,
-    testing::Values(ProgressCase{"FirstColumn", 0, 100, "Reading Bitmap...  (0% done)"},
-                    ProgressCase{"Column29FallsShort", 29, 100, "Reading Bitmap...  (28% done)"},
-                    ProgressCase{"Column57FallsShort", 57, 100, "Reading Bitmap...  (56% done)"},
-                    ProgressCase{"Column58FallsShort", 58, 100, "Reading Bitmap...  (57% done)"},
-                    ProgressCase{"Column50", 50, 100, "Reading Bitmap...  (50% done)"},
-                    ProgressCase{"LastColumn", 100, 100, "Reading Bitmap...  (100% done)"},
-                    ProgressCase{"LastOfAnOddWidth", 277, 277, "Reading Bitmap...  (100% done)"},
-                    ProgressCase{"SingleColumnAtZero", 0, 0, "Reading Bitmap...  (100% done)"}),
-    [](const testing::TestParamInfo<ProgressCase>& info) { return info.param.name; });
 
 // Edge resolution on a mask drawn straight into the grid.
 struct ResolveCase {
@@ -170,7 +148,7 @@ TEST_P(ResolveEdgesTest, LeavesTheRims) {
   RecordingTraceHost host;
   ResolveEdges(grid, host);
   EXPECT_EQ(SolidsToAscii(grid), GetParam().rims);
-  EXPECT_EQ(host.statuses, std::vector<std::string>{"Resolving Edges..."});
+  EXPECT_EQ(host.progress, std::vector<TraceProgress>{TraceProgress::Resolving()});
   EXPECT_EQ(host.Count("PumpEvents"), 1);
 }
 

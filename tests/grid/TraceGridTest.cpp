@@ -55,16 +55,6 @@ TEST(TraceGridTest, RestoreBringsBackSolidAndLeavesTheOtherFlags) {
   EXPECT_FALSE(grid.Cell({2, 2}).Interior) << "Interior is not saved or restored";
 }
 
-TEST(TraceGridTest, ClearCellFlagsKeepsSolid) {
-  TraceGrid grid = GridOver(0, 0, 2, 2);
-  PixelCell& cell = grid.Cell({1, 1});
-  cell = PixelCell{true, true, true};
-  grid.ClearCellFlags();
-  EXPECT_TRUE(grid.Cell({1, 1}).Solid);
-  EXPECT_FALSE(grid.Cell({1, 1}).Interior);
-  EXPECT_FALSE(grid.Cell({1, 1}).Grown);
-}
-
 TEST(TraceGridTest, ResetClearsEverythingIncludingTheSavedCopy) {
   TraceGrid grid = GridOver(0, 0, 3, 3);
   grid.Cell({2, 2}) = PixelCell{true, true, true};
@@ -92,7 +82,6 @@ TEST(TraceGridTest, EmptyAreaGivesEmptyPassesAndTheNoneAnswer) {
   EXPECT_TRUE(grid.Area().IsEmpty());
   grid.BackupSolids();
   grid.RestoreSolids();
-  grid.ClearCellFlags();
   EXPECT_EQ(grid.FindFirstSolid(), (Coord{4, 3}));
 }
 

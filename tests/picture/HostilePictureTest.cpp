@@ -84,7 +84,7 @@ TEST_F(PicturePlaces, FileWithoutReadPermissionIsRefused) {
   const QString path = Path(QStringLiteral("locked.bmp"));
   ASSERT_TRUE(QFile::copy(HostileFile("one-pixel.bmp"), path));
   ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
-  testing_support::PermissionBitsEnforced enforced;
+  test::PermissionBitsEnforced enforced;
   if (!enforced.Enforced()) GTEST_SKIP() << "cannot give up the superuser's override of permission bits";
   EXPECT_EQ(LoadPicture(path).error, QStringLiteral("The file cannot be read (Permission denied)."));
 }

@@ -10,10 +10,10 @@
 namespace quorvel {
 namespace {
 
-using testing_support::MergeFault;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using test::MergeFault;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
 
 struct HostileFile {
   const char* name;

@@ -40,10 +40,5 @@ INSTANTIATE_TEST_SUITE_P(
         OutsideCase{"Empty", {}, true}),
     [](const testing::TestParamInfo<OutsideCase>& info) { return info.param.name; });
 
-TEST(OutlineBounds, SpanTheVertices) {
-  EXPECT_EQ(OutlineBounds({{5, 1}, {2, 7}, {9, 3}}), (WorkingArea{2, 1, 9, 7}));
-  EXPECT_TRUE(OutlineBounds({}).IsEmpty());
-}
-
 }  // namespace
 }  // namespace quorvel

@@ -14,9 +14,9 @@
 namespace quorvel {
 namespace {
 
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
 
 constexpr std::size_t kMaxPiece = 64 * 1024;
 

@@ -13,10 +13,10 @@
 namespace quorvel {
 namespace {
 
-using testing_support::ReadBytes;
-using testing_support::RunningAsRoot;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using test::ReadBytes;
+using test::RunningAsRoot;
+using test::TempFolder;
+using test::WriteBytes;
 
 mode_t PermissionsOf(const std::string& path) {
   struct stat info {};

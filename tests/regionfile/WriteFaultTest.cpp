@@ -15,11 +15,11 @@
 namespace quorvel {
 namespace {
 
-using testing_support::PermissionBitsEnforced;
-using testing_support::ReadBytes;
-using testing_support::ScratchMount;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using test::PermissionBitsEnforced;
+using test::ReadBytes;
+using test::ScratchMount;
+using test::TempFolder;
+using test::WriteBytes;
 
 const std::string kOldBytes = ";skin\r\n[Normal]\r\nNumPoints=3\r\nPointList=1,1,5,1,5,5\r\n";
 const std::vector<Outline> kOutlines = {{{1, 1}, {9, 1}, {9, 9}, {1, 9}}};

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "regionfile/Rasterise.h"
+#include "grid/RegionMask.h"
 #include "tracer/Outline.h"
 
 namespace quorvel::test {

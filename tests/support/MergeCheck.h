@@ -11,7 +11,7 @@
 
 #include "regionfile/RegionFormat.h"
 
-namespace quorvel::testing_support {
+namespace quorvel::test {
 
 // An empty text when `merged` is what merging `outlines` into `section` of
 // `oldFile` must give; otherwise what is wrong. `section` holds no CR or LF.
@@ -49,4 +49,4 @@ inline std::string MergeFault(std::string_view oldFile, std::string_view merged,
   return {};
 }
 
-}  // namespace quorvel::testing_support
+}  // namespace quorvel::test

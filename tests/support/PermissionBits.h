@@ -9,7 +9,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-namespace quorvel::testing_support {
+namespace quorvel::test {
 
 // While it lives, this process obeys permission bits. Enforced() is false
 // when the capabilities could not be changed; the test then cannot show
@@ -52,4 +52,4 @@ inline bool EnforcePermissionBitsAcrossExec() {
          ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0;
 }
 
-}  // namespace quorvel::testing_support
+}  // namespace quorvel::test

@@ -9,7 +9,7 @@
 
 #include "toolkit/HelpService.h"
 
-namespace quorvel::testing_support {
+namespace quorvel::test {
 
 struct RecordedHelpCall {
   QWidget* owner = nullptr;
@@ -54,4 +54,4 @@ class RecordingHelpViewer {
   HelpViewerFunction previous_;
 };
 
-}  // namespace quorvel::testing_support
+}  // namespace quorvel::test

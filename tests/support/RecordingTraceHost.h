@@ -1,15 +1,27 @@
 #pragma once
-// A TraceHost that records what the core asks of the window: status texts,
-// lines, clears, event pumps and the button-state callbacks, in order. A
+// A TraceHost that records what the core asks of the window: progress
+// reports, lines, clears, event pumps and the button-state callbacks, in order. A
 // test can run its own code from inside PumpEvents (onPump), where the
 // window would let pending clicks run.
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tracer/TraceHost.h"
+
+namespace quorvel {
+
+// Progress reports as GoogleTest prints them in a failure.
+inline void PrintTo(const TraceProgress& p, std::ostream* out) {
+  static const char* const kPhases[] = {"Reading", "Resolving", "Walk", "Retry", "Done", "NoneLeft"};
+  *out << kPhases[static_cast<int>(p.phase)] << "(column " << p.column << " of " << p.lastColumn << ", attempt "
+       << p.attempt << " of " << p.junctions << ")";
+}
+
+}  // namespace quorvel
 
 namespace quorvel::test {
 
@@ -31,10 +43,10 @@ class RecordingTraceHost : public TraceHost {
   Colour lineColour = 0x0000FF;
   std::function<void()> onPump;
 
-  // What the core did, in order. `events` names every call: "SetStatus",
+  // What the core did, in order. `events` names every call: "ReportProgress",
   // "PumpEvents", "DrawLine", "ClearDrawing" and the callbacks by name.
   // `lines` keeps every line drawn, `onPicture` those since the last clear.
-  std::vector<std::string> statuses;
+  std::vector<TraceProgress> progress;
   std::vector<DrawnLine> lines;
   std::vector<DrawnLine> onPicture;
   std::vector<std::string> events;
@@ -42,13 +54,14 @@ class RecordingTraceHost : public TraceHost {
   int Count(const std::string& event) const {
     return static_cast<int>(std::count(events.begin(), events.end(), event));
   }
-  std::string LastStatus() const { return statuses.empty() ? std::string() : statuses.back(); }
+  TraceProgress LastProgress() const { return progress.empty() ? TraceProgress{} : progress.back(); }
 
-  bool IsTransparentMode() const override { return transparentMode; }
-  Colour ChosenColour() const override { return chosenColour; }
-  void SetStatus(const std::string& text) override {
-    events.push_back("SetStatus");
-    statuses.push_back(text);
+  ColourRule CurrentColourRule() const override {
+    return ColourRule{transparentMode ? ColourMode::Transparent : ColourMode::Solid, chosenColour};
+  }
+  void ReportProgress(const TraceProgress& report) override {
+    events.push_back("ReportProgress");
+    progress.push_back(report);
   }
   void PumpEvents() override {
     events.push_back("PumpEvents");

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-namespace quorvel::testing_support {
+namespace quorvel::test {
 
 class ScratchMount {
  public:
@@ -42,4 +42,4 @@ class ScratchMount {
   bool mounted_ = false;
 };
 
-}  // namespace quorvel::testing_support
+}  // namespace quorvel::test

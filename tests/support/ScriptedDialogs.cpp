@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorvel::testing_support {
+namespace quorvel::test {
 
 namespace {
 template <typename T>
@@ -48,4 +48,4 @@ void ScriptedDialogs::RunModal(QDialog& dialog) {
   if (dialog.isVisible()) dialog.reject();
 }
 
-}  // namespace quorvel::testing_support
+}  // namespace quorvel::test

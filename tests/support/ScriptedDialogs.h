@@ -10,7 +10,7 @@
 
 #include "toolkit/DialogService.h"
 
-namespace quorvel::testing_support {
+namespace quorvel::test {
 
 struct AskedQuestion {
   QString text;
@@ -42,4 +42,4 @@ class ScriptedDialogs : public DialogService {
   void RunModal(QDialog& dialog) override;
 };
 
-}  // namespace quorvel::testing_support
+}  // namespace quorvel::test

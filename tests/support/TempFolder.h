@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvel::testing_support {
+namespace quorvel::test {
 
 class TempFolder {
  public:
@@ -67,4 +67,4 @@ inline std::string ReadBytes(const std::string& path) {
 // Permission bits do not stop the superuser.
 inline bool RunningAsRoot() { return ::geteuid() == 0; }
 
-}  // namespace quorvel::testing_support
+}  // namespace quorvel::test

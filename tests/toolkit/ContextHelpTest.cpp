@@ -15,8 +15,8 @@
 namespace quorvel {
 namespace {
 
-using testing_support::RecordingHelpViewer;
-using testing_support::ScriptedDialogs;
+using test::RecordingHelpViewer;
+using test::ScriptedDialogs;
 
 // A window (10) holding a button with a number (250), a button without one,
 // and a frame with a number (290) around a button without one.

@@ -10,7 +10,7 @@
 namespace quorvel {
 namespace {
 
-using testing_support::ScriptedDialogs;
+using test::ScriptedDialogs;
 
 const char kHelpText[] =
     "@title Test Help\n"

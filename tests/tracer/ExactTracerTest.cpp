@@ -15,6 +15,7 @@
 #include "support/AsciiGrid.h"
 #include "support/MaskDrawing.h"
 #include "support/RandomMasks.h"
+#include "grid/VisiblePixels.h"
 #include "tracer/BoundaryRings.h"
 
 namespace quorvel {
@@ -22,79 +23,10 @@ namespace {
 
 using test::MaskToAscii;
 
-// --- The visible mask -------------------------------------------------------
+// --- Tracing straight from the picture ------------------------------------
 
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kInk = 0x112233;
-
-struct VisibleCase {
-  const char* name;
-  WorkingArea area;
-  bool transparentMode;
-  Colour chosen;
-  std::vector<std::string> expected;  // over the area
-};
-
-void PrintTo(const VisibleCase& c, std::ostream* os) { *os << c.name; }
-
-class ReadVisibleMaskTest : public testing::TestWithParam<VisibleCase> {};
-
-TEST_P(ReadVisibleMaskTest, AppliesTheColourRuleToTheBitmapOnly) {
-  const VisibleCase& c = GetParam();
-  const test::AsciiPicture picture({".#o", "#.."}, {{'.', kWhite}, {'#', kInk}, {'o', 0x445566}});
-  // The margin has the chosen colour, as loading leaves it.
-  const RegionMask mask = ReadVisibleMask(picture.Surface(c.chosen), c.area, c.transparentMode, c.chosen);
-  EXPECT_EQ(mask.left, c.area.AreaLeft);
-  EXPECT_EQ(mask.top, c.area.AreaTop);
-  EXPECT_EQ(MaskToAscii(mask), c.expected);
-}
-
-// The whole area after loading: the 3 x 2 bitmap, its margin and two
-// columns and rows beyond the surface.
-constexpr WorkingArea kLoadedArea = AreaForSurface(5, 4);
-
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, ReadVisibleMaskTest,
-    testing::Values(
-        VisibleCase{"TransparentShowsOtherColoursButNotWhatLiesBeyond",
-                    kLoadedArea,
-                    true,
-                    kWhite,
-                    {".##....", "#......", ".......", ".......", ".......", "......."}},
-        VisibleCase{"SolidShowsTheColourButNotTheMargin",
-                    kLoadedArea,
-                    false,
-                    kWhite,
-                    {"#......", ".##....", ".......", ".......", ".......", "......."}},
-        VisibleCase{"SolidWithAnotherColour", kLoadedArea, false, kInk, {".#.....", "#......", ".......", ".......",
-                                                                        ".......", "......."}},
-        VisibleCase{"SelectedAreaOnly", WorkingArea{1, 0, 2, 0}, true, kWhite, {"##"}},
-        VisibleCase{"AreaOverTheMarginOnly", WorkingArea{3, 0, 4, 3}, false, kWhite, {"..", "..", "..", ".."}},
-        VisibleCase{"EmptyArea", WorkingArea{2, 2, 1, 1}, true, kWhite, {}}),
-    [](const testing::TestParamInfo<VisibleCase>& info) { return std::string(info.param.name); });
-
-// Rows long enough to be read in blocks, with the area starting and ending
-// inside the bitmap, against the colour rule applied pixel by pixel; the
-// bits above the colour never count.
-TEST(ReadVisibleMaskRowsTest, LongRowsFollowTheRulePixelByPixel) {
-  constexpr int kWidth = 101;
-  constexpr int kHeight = 3;
-  std::mt19937 random(7);
-  std::vector<uint32_t> pixels(kWidth * kHeight);
-  for (uint32_t& pixel : pixels) pixel = (random() % 3 == 0 ? kInk : kWhite) | (random() % 2 == 0 ? 0xFF000000u : 0);
-  SurfaceImage surface(pixels.data(), kWidth, kHeight, kWidth);
-  surface.SetBackground(kWhite);
-  const WorkingArea area{5, 0, 98, 2};
-  for (const bool transparentMode : {true, false}) {
-    const RegionMask mask = ReadVisibleMask(surface, area, transparentMode, kInk);
-    for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
-      for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
-        const bool isInk = surface.PixelColour(x, y) == kInk;
-        EXPECT_EQ(mask.At(x, y), isInk != transparentMode) << "x " << x << " y " << y << " mode " << transparentMode;
-      }
-    }
-  }
-}
 
 // Tracing straight from the picture, row by row, gives what tracing its
 // whole visible mask gives, whatever part of the surface the area covers.
@@ -111,12 +43,13 @@ TEST(TraceFromPictureTest, SameOutlinesAsFromTheWholeMask) {
   for (const WorkingArea& area : areas) {
     // Each area holds bitmap pixels, each visible under one of the modes.
     std::size_t rings = 0;
-    for (const bool transparentMode : {true, false}) {
-      const PolygonList fromMask = TraceExactOutlines(ReadVisibleMask(surface, area, transparentMode, kInk));
+    for (const ColourMode mode : {ColourMode::Transparent, ColourMode::Solid}) {
+      const ColourRule rule{mode, kInk};
+      const PolygonList fromMask = TraceExactOutlines(ReadVisibleMask(surface, area, rule));
       rings += fromMask.size();
-      EXPECT_EQ(TraceExactOutlines(surface, area, transparentMode, kInk), fromMask)
+      EXPECT_EQ(TraceExactOutlines(surface, area, rule), fromMask)
           << "area " << area.AreaLeft << "," << area.AreaTop << " - " << area.AreaRight << "," << area.AreaBottom
-          << " mode " << transparentMode;
+          << " mode " << static_cast<int>(mode);
     }
     EXPECT_GT(rings, 0u);
   }

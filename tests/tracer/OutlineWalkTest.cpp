@@ -130,7 +130,7 @@ TEST_F(OutlineWalkTest, HollowRectangleDrawsEachSegmentAndTheClosingLine) {
   };
   EXPECT_EQ(host.lines, expected);
   EXPECT_TRUE(state.Possibles.front().Divert) << "new junctions divert from the next retry on";
-  EXPECT_EQ(host.statuses, std::vector<std::string>{"Tracing Edges..."})
+  EXPECT_EQ(host.progress, std::vector<TraceProgress>{TraceProgress::Walk()})
       << "a retry was owed (0 of 1 junctions), so no \"Done.\", then the closing test cleared it";
   EXPECT_EQ(host.Count("PumpEvents"), 1);
 }
@@ -139,7 +139,7 @@ TEST_F(OutlineWalkTest, OpenLineClosesOnItsOnlyVertexAndSaysDone) {
   TraceGrid grid = GridFromAscii({"......", ".####.", "......"});
   TraceEdges(grid, state, host);
   EXPECT_EQ(host.lines, (std::vector<DrawnLine>{{{1, 1}, {4, 1}, host.lineColour}, {{1, 1}, {1, 1}, host.lineColour}}));
-  EXPECT_EQ(host.statuses, (std::vector<std::string>{"Tracing Edges...", "Done."}));
+  EXPECT_EQ(host.progress, (std::vector<TraceProgress>{TraceProgress::Walk(), TraceProgress::Done()}));
 }
 
 TEST_F(OutlineWalkTest, WorkedStaircaseSetsTheShortStairBack) {
@@ -181,8 +181,8 @@ TEST_F(OutlineWalkTest, OnlyLonePixelsLeaveNoMoreEdges) {
   EXPECT_EQ(SolidsToAscii(grid), (Drawing{"......", "......", "......", "......", "......"}));
   EXPECT_TRUE(state.TracePoints.empty());
   EXPECT_FALSE(state.RetryPending);
-  EXPECT_EQ(host.statuses, std::vector<std::string>{"No more edges to trace."});
-  EXPECT_EQ(host.events, (std::vector<std::string>{"SetStatus", "OnNoMoreEdges"})) << "no pump, nothing drawn";
+  EXPECT_EQ(host.progress, std::vector<TraceProgress>{TraceProgress::NoneLeft()});
+  EXPECT_EQ(host.events, (std::vector<std::string>{"ReportProgress", "OnNoMoreEdges"})) << "no pump, nothing drawn";
 }
 
 TEST_F(OutlineWalkTest, RetryDivertsAtTheJunctionAndShowsTheAttempt) {
@@ -192,7 +192,7 @@ TEST_F(OutlineWalkTest, RetryDivertsAtTheJunctionAndShowsTheAttempt) {
   state.AttemptIndex = 0;
   TraceEdges(grid, state, host);
   EXPECT_EQ(state.TracePoints, (Outline{{1, 1}, {1, 4}, {6, 4}, {6, 1}})) << "(2, 1) was cleared at the start";
-  EXPECT_EQ(host.statuses, std::vector<std::string>{"Tracing Edges (Attempt 2 of 1 possibles)..."});
+  EXPECT_EQ(host.progress, std::vector<TraceProgress>{TraceProgress::Retry(2, 1)});
   EXPECT_TRUE(state.RetryPending) << "ended on (3, 1), two columns from its first vertex";
 }
 

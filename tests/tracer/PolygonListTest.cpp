@@ -48,5 +48,10 @@ TEST(PolygonListTest, ClearedListTakesNewPolygons) {
   EXPECT_EQ(list, PolygonList{kDot});
 }
 
+TEST(PolygonBounds, SpanTheVertices) {
+  EXPECT_EQ(PolygonBounds(Outline{{5, 1}, {2, 7}, {9, 3}}), (WorkingArea{2, 1, 9, 7}));
+  EXPECT_TRUE(PolygonBounds(Outline{}).IsEmpty());
+}
+
 }  // namespace
 }  // namespace quorvel

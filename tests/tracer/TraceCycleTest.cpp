@@ -63,12 +63,12 @@ class RetryTest : public testing::Test {
 TEST_F(RetryTest, TwoJunctionsThatNeverCloseUseUpTheAttempts) {
   TraceOutline({".....", "#....", ".##..", ".##.."});
   EXPECT_EQ(walks, (std::vector<WalkStart>{{0, {}}, {0, {false, true}}, {1, {true, true}}, {2, {true, true}}}));
-  EXPECT_EQ(host.statuses, (std::vector<std::string>{
-                               "Tracing Edges...",
-                               "Tracing Edges (Attempt 2 of 2 possibles)...",
-                               "Tracing Edges (Attempt 3 of 2 possibles)...",
-                               "Tracing Edges (Attempt 4 of 2 possibles)...",
-                               "Done.",
+  EXPECT_EQ(host.progress, (std::vector<TraceProgress>{
+                               TraceProgress::Walk(),
+                               TraceProgress::Retry(2, 2),
+                               TraceProgress::Retry(3, 2),
+                               TraceProgress::Retry(4, 2),
+                               TraceProgress::Done(),
                            }));
   EXPECT_EQ(cycle.AttemptIndex(), 3);
   EXPECT_FALSE(cycle.RetryPending());
@@ -86,7 +86,7 @@ TEST_F(RetryTest, TwoJunctionsThatNeverCloseUseUpTheAttempts) {
 TEST_F(RetryTest, SecondRetryThatClosesEndsTheLoop) {
   TraceOutline({".#.#.", ".###.", "....."});
   EXPECT_EQ(walks, (std::vector<WalkStart>{{0, {}}, {0, {false, true}}, {1, {true, true}}}));
-  EXPECT_EQ(host.LastStatus(), "Tracing Edges (Attempt 3 of 2 possibles)...");
+  EXPECT_EQ(host.LastProgress(), TraceProgress::Retry(3, 2));
   EXPECT_EQ(cycle.AttemptIndex(), 2);
   EXPECT_FALSE(cycle.RetryPending());
   EXPECT_EQ(cycle.TracePoints(), (Outline{{1, 0}}));
@@ -148,14 +148,16 @@ class CycleTest : public testing::Test {
 TEST_F(CycleTest, StartReadsTracesTheFirstOutlineAndEndsWithDone) {
   Start();
   EXPECT_EQ(cycle.TracePoints(), left);
-  ASSERT_GE(host.statuses.size(), 4u);
-  EXPECT_EQ(host.statuses.front(), "Reading Bitmap...  (0% done)");
-  const std::vector<std::string> tail(host.statuses.end() - 4, host.statuses.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"Resolving Edges...", "Tracing Edges...", "Done.", "Done."}));
+  ASSERT_GE(host.progress.size(), 4u);
+  EXPECT_EQ(host.progress.front().phase, TraceProgress::Phase::ReadingPicture);
+  EXPECT_EQ(host.progress.front().PercentRead(), 0);
+  const std::vector<TraceProgress> tail(host.progress.end() - 4, host.progress.end());
+  EXPECT_EQ(tail, (std::vector<TraceProgress>{TraceProgress::Resolving(), TraceProgress::Walk(), TraceProgress::Done(),
+                                              TraceProgress::Done()}));
   EXPECT_EQ(host.events.front(), "OnTracingStarting");
   const auto gridReady = std::find(host.events.begin(), host.events.end(), "OnGridReady");
   ASSERT_NE(gridReady, host.events.end());
-  EXPECT_EQ(std::count(gridReady, host.events.end(), "SetStatus"), 3) << "after resolving, before the walk";
+  EXPECT_EQ(std::count(gridReady, host.events.end(), "ReportProgress"), 3) << "after resolving, before the walk";
   EXPECT_EQ(host.Count("ClearDrawing"), 0);
   EXPECT_TRUE(cycle.AcceptedTraces().empty());
 }
@@ -184,8 +186,8 @@ TEST_F(CycleTest, AddOnTheLastOutlineReportsNoMoreEdges) {
   cycle.Skip(host);
   host.events.clear();
   cycle.Add(host);
-  EXPECT_EQ(host.LastStatus(), "No more edges to trace.");
-  EXPECT_EQ(host.events, (std::vector<std::string>{"OnOutlineAccepted", "ClearDrawing", "SetStatus", "OnNoMoreEdges"}));
+  EXPECT_EQ(host.LastProgress(), TraceProgress::NoneLeft());
+  EXPECT_EQ(host.events, (std::vector<std::string>{"OnOutlineAccepted", "ClearDrawing", "ReportProgress", "OnNoMoreEdges"}));
   EXPECT_EQ(cycle.AcceptedTraces(), std::vector<Outline>{right});
   EXPECT_FALSE(cycle.RetryPending());
 }
@@ -194,8 +196,9 @@ TEST_F(CycleTest, AreaWithoutAnyOutlineStillEndsTheStartWithDone) {
   cycle.SelectArea(WorkingArea{5, 0, 6, 5});  // the white gap between the blocks
   Start();
   EXPECT_TRUE(cycle.TracePoints().empty());
-  const std::vector<std::string> tail(host.statuses.end() - 3, host.statuses.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"No more edges to trace.", "Done.", "Done."}));
+  const std::vector<TraceProgress> tail(host.progress.end() - 3, host.progress.end());
+  EXPECT_EQ(tail,
+            (std::vector<TraceProgress>{TraceProgress::NoneLeft(), TraceProgress::Done(), TraceProgress::Done()}));
   EXPECT_EQ(host.Count("OnNoMoreEdges"), 1);
 }
 

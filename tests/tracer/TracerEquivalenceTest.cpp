@@ -168,7 +168,7 @@ void ExpectSameState(const TraceCycle& fast, const PlainCycle& plain, const Host
   ASSERT_EQ(fast.RetryPending(), plain.RetryPending());
   ASSERT_EQ(fast.AcceptedTraces(), plain.AcceptedTraces());
   ASSERT_EQ(hosts.fast.events, hosts.plain.events);
-  ASSERT_EQ(hosts.fast.statuses, hosts.plain.statuses);
+  ASSERT_EQ(hosts.fast.progress, hosts.plain.progress);
   ASSERT_EQ(hosts.fast.lines, hosts.plain.lines);
   ASSERT_EQ(test::SolidsToAscii(fast.Grid()), test::SolidsToAscii(plain.Grid()));
 }
@@ -381,7 +381,7 @@ class RetraceTest : public testing::TestWithParam<RetraceCase> {};
 void ExpectSameWalk(const TraceGrid& grid, const OutlineState& state, const RecordingTraceHost& host,
                     const TraceGrid& expectedGrid, const OutlineState& expected, const RecordingTraceHost& expectedHost) {
   ASSERT_EQ(host.events, expectedHost.events);
-  ASSERT_EQ(host.statuses, expectedHost.statuses);
+  ASSERT_EQ(host.progress, expectedHost.progress);
   ASSERT_EQ(host.lines, expectedHost.lines);
   ASSERT_EQ(state.TracePoints, expected.TracePoints);
   ASSERT_EQ(state.Possibles, expected.Possibles);

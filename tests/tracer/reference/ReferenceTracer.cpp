@@ -66,12 +66,11 @@ void ReadBitmap(PlainGrid& grid, const SurfacePixels& surface, MaskHost& host) {
   const WorkingArea area = grid.Area();
   for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
     for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
-      const bool transparent = host.IsTransparentMode();
+      const ColourRule rule = host.CurrentColourRule();
       const Colour c = surface.PixelColour(x, y);
-      const Colour k = host.ChosenColour();
-      grid.SetSolid(MakeCoord(x, y), transparent ? c != k : c == k);
+      grid.SetSolid(MakeCoord(x, y), rule.IsTransparentMode() ? c != rule.chosen : c == rule.chosen);
     }
-    host.SetStatus(ReadingProgressText(x, area.AreaRight));
+    host.ReportProgress(TraceProgress::Reading(x, area.AreaRight));
     host.PumpEvents();
   }
   grid.ClearCellFlags();
@@ -79,7 +78,7 @@ void ReadBitmap(PlainGrid& grid, const SurfacePixels& surface, MaskHost& host) {
 }
 
 void ResolveEdges(PlainGrid& grid, MaskHost& host) {
-  host.SetStatus("Resolving Edges...");
+  host.ReportProgress(TraceProgress::Resolving());
   host.PumpEvents();
   const WorkingArea area = grid.Area();
   for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
@@ -197,7 +196,7 @@ Coord SideProbe(const PlainGrid& grid, Coord p, Coord step) {
 
 bool PlainCycle::IsPossible(Coord p, bool matchAny) const {
   for (const Junction& j : possibles_) {
-    if (SameCoord(MakeCoord(j.Position.X, j.Position.Y), p) && (matchAny || j.Divert)) return true;
+    if (MakeCoord(j.Position.X, j.Position.Y) == p && (matchAny || j.Divert)) return true;
   }
   return false;
 }
@@ -210,7 +209,7 @@ void PlainCycle::AddTracePoint(Coord p, Colour lineColour, TraceHost& host) {
 bool PlainCycle::RetryOwed() const { return static_cast<long>(attemptIndex_) != static_cast<long>(possibles_.size()); }
 
 void PlainCycle::NoMoreEdges(TraceHost& host) {
-  host.SetStatus("No more edges to trace.");
+  host.ReportProgress(TraceProgress::NoneLeft());
   host.OnNoMoreEdges();
   retryPending_ = RetryOwed();
 }
@@ -220,19 +219,18 @@ void PlainCycle::TraceEdges(TraceHost& host) {
   tracePoints_.clear();
   const Coord none = MakeCoord(grid_.Area().AreaRight, grid_.Area().AreaBottom);
   Coord p = grid_.FindFirstSolid();
-  if (SameCoord(p, none)) return NoMoreEdges(host);
+  if (p == none) return NoMoreEdges(host);
   grid_.SetSolid(p, false);
-  while (SameCoord(NextBoundaryPixel(grid_, p), p)) {
+  while (NextBoundaryPixel(grid_, p) == p) {
     p = grid_.FindFirstSolid();
-    if (SameCoord(p, none)) return NoMoreEdges(host);
+    if (p == none) return NoMoreEdges(host);
     grid_.SetSolid(p, false);
   }
   const Coord f = p;
   if (retryPending_) {
-    host.SetStatus("Tracing Edges (Attempt " + std::to_string(attemptIndex_ + 2) + " of " +
-                   std::to_string(possibles_.size()) + " possibles)...");
+    host.ReportProgress(TraceProgress::Retry(attemptIndex_ + 2, static_cast<long>(possibles_.size())));
   } else {
-    host.SetStatus("Tracing Edges...");
+    host.ReportProgress(TraceProgress::Walk());
   }
   host.PumpEvents();
 
@@ -296,7 +294,7 @@ void PlainCycle::TraceEdges(TraceHost& host) {
   tracePoints_.pop_back();
   host.DrawLine(tracePoints_.back(), tracePoints_.front(), lineColour);
   retryPending_ = RetryOwed();
-  if (!retryPending_) host.SetStatus("Done.");
+  if (!retryPending_) host.ReportProgress(TraceProgress::Done());
   if (retryPending_ && std::abs(p.X - f.X) <= 1 && std::abs(p.Y - f.Y) <= 1) retryPending_ = false;
 }
 
@@ -318,9 +316,9 @@ void PlainCycle::StartTracing(const SurfacePixels& surface, TraceHost& host) {
   grid_.BackupSolids();
   host.OnGridReady();
   TraceEdges(host);
-  host.SetStatus("Done.");
+  host.ReportProgress(TraceProgress::Done());
   while (retryPending_) RetryTrace(host);
-  host.SetStatus("Done.");
+  host.ReportProgress(TraceProgress::Done());
 }
 
 void PlainCycle::Add(TraceHost& host) {

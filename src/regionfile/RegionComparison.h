@@ -1,19 +1,12 @@
 #pragma once
-// Which pixels of the picture the colour rule makes visible, and how a
-// region compares with them.
+// How a region compares with the visible pixels it should give back.
 
 #include <vector>
 
-#include "cli/CliOptions.h"
-#include "grid/Surface.h"
-#include "regionfile/Rasterise.h"
+#include "grid/RegionMask.h"
 #include "tracer/Outline.h"
 
 namespace quorvel {
-
-// The visible pixels of the bitmap itself (its width x height pixels; the
-// margin and what lies beyond are not part of the picture), at left = top = 0.
-RegionMask BuildVisibleMask(const SurfaceImage& picture, ColourMode mode, Colour colour);
 
 struct RegionComparison {
   long visiblePixels = 0;

@@ -1,21 +1,9 @@
-#include "cli/VisibleMask.h"
+#include "regionfile/RegionComparison.h"
 
 #include <cassert>
 #include <cstddef>
 
 namespace quorvel {
-
-RegionMask BuildVisibleMask(const SurfaceImage& picture, ColourMode mode, Colour colour) {
-  RegionMask mask{0, 0, picture.BitmapWidth(), picture.BitmapHeight(), {}};
-  mask.inside.reserve(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height));
-  const bool visibleWhenEqual = mode == ColourMode::Solid;
-  for (int y = 0; y < mask.height; ++y) {
-    for (int x = 0; x < mask.width; ++x) {
-      mask.inside.push_back((picture.PixelColour(x, y) == colour) == visibleWhenEqual ? 1 : 0);
-    }
-  }
-  return mask;
-}
 
 RegionComparison CompareRegion(const RegionMask& visible, const RegionMask& region) {
   assert(visible.inside.size() == region.inside.size());
