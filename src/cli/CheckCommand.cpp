@@ -1,6 +1,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <QFile>
 
@@ -9,6 +11,7 @@
 #include "cli/PictureInput.h"
 #include "cli/RegionFileReader.h"
 #include "cli/VisibleMask.h"
+#include "region/RegionReadings.h"
 #include "region/SafeFile.h"
 
 namespace quorvel {
@@ -28,23 +31,40 @@ std::variant<RegionSection, CliFailure> ReadRegionFile(const CheckOptions& optio
   return std::get<RegionSection>(std::move(result));
 }
 
-const char* FillName(FillRule fill) { return fill == FillRule::Winding ? "winding" : "alternate"; }
-
-void PrintReport(const CheckOptions& options, const RegionSection& section, const RegionComparison& comparison,
-                 std::ostream& out) {
+void PrintHead(const CheckOptions& options, const RegionSection& section, std::ostream& out) {
   out << "Region:           section [" << options.section << "] of \"" << options.regionFile << "\", "
-      << section.polygons.size() << " polygons, " << FillName(options.fill) << " fill\n";
+      << section.polygons.size() << " polygons";
+  if (options.fill) out << ", " << ReadingName(*options.fill) << " fill";
+  out << "\n";
   const std::vector<int> degenerate = DegeneratePolygons(section.polygons);
   if (!degenerate.empty()) {
     out << "Degenerate:       " << degenerate.size() << " polygons of fewer than three vertices:";
     for (std::size_t i = 0; i < degenerate.size(); ++i) out << (i == 0 ? " " : ", ") << degenerate[i];
     out << "\n";
   }
+}
+
+void PrintOneReading(const RegionComparison& comparison, std::ostream& out) {
   out << "Visible pixels:   " << comparison.visiblePixels << "\n"
       << "Region pixels:    " << comparison.regionPixels << "\n"
       << "Wrongly inside:   " << comparison.wronglyInside << "\n"
       << "Wrongly outside:  " << comparison.wronglyOutside << "\n"
       << "Result:           " << (comparison.Matches() ? "match" : "differ") << "\n";
+}
+
+// One verdict line per reading, then the readings that differ.
+void PrintEveryReading(const std::vector<RegionComparison>& comparisons, std::ostream& out) {
+  out << "Visible pixels:   " << comparisons.front().visiblePixels << "\n";
+  std::string differing;
+  for (std::size_t i = 0; i < comparisons.size(); ++i) {
+    const RegionComparison& c = comparisons[i];
+    const std::string name = ReadingName(kAllReadings[i]);
+    out << name << ":" << std::string(17 - name.size(), ' ') << (c.Matches() ? "match " : "differ") << "  "
+        << c.wronglyInside << " wrongly inside, " << c.wronglyOutside << " wrongly outside\n";
+    if (!c.Matches()) differing += (differing.empty() ? "" : ", ") + name;
+  }
+  out << "Result:           " << (differing.empty() ? "match under every reading" : "differ under " + differing)
+      << "\n";
 }
 
 std::optional<CliFailure> WriteDiffPicture(const std::string& path, const LoadedPicture& picture,
@@ -67,15 +87,29 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out) {
 
   const SurfaceImage& surface = picture.Surface();
   const RegionMask visible = BuildVisibleMask(surface, options.mask.mode, picture.ChosenColour());
-  const RegionMask region =
-      RasterisePolygons(section.polygons, options.fill, 0, 0, surface.BitmapWidth(), surface.BitmapHeight());
-  const RegionComparison comparison = CompareRegion(visible, region);
-  PrintReport(options, section, comparison, out);
+  const auto regionOf = [&](RegionReading reading) {
+    return ReadRegion(section.polygons, reading, 0, 0, surface.BitmapWidth(), surface.BitmapHeight());
+  };
+  PrintHead(options, section, out);
+  bool matches = true;
+  if (options.fill) {
+    const RegionComparison comparison = CompareRegion(visible, regionOf(*options.fill));
+    PrintOneReading(comparison, out);
+    matches = comparison.Matches();
+  } else {
+    std::vector<RegionComparison> comparisons;
+    for (const RegionReading reading : kAllReadings) {
+      comparisons.push_back(CompareRegion(visible, regionOf(reading)));
+      matches = matches && comparisons.back().Matches();
+    }
+    PrintEveryReading(comparisons, out);
+  }
 
   if (options.diffPicture) {
+    const RegionMask region = regionOf(options.fill.value_or(RegionReading::Union));
     if (auto failure = WriteDiffPicture(*options.diffPicture, picture, visible, region)) return *failure;
   }
-  return comparison.Matches() ? ExitCode::Done : ExitCode::RegionDiffers;
+  return matches ? ExitCode::Done : ExitCode::RegionDiffers;
 }
 
 }  // namespace quorvel

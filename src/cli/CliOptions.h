@@ -10,6 +10,8 @@
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
 #include "region/Rasterise.h"
+#include "region/RegionReadings.h"
+#include "tracer/ExactTracer.h"
 
 namespace quorvel {
 
@@ -52,6 +54,7 @@ struct TraceOptions {
   std::optional<WorkingArea> area;  // inclusive bounds of a selection; none: the whole surface
   bool keepOutside = false;
   bool exact = false;  // exact mode instead of the trace cycle
+  ExactStyle exactStyle = ExactStyle::Rectangles;
   std::set<int> skip;  // 1-based numbers of outlines, in the order they are offered
   bool list = false;
   bool json = false;
@@ -64,8 +67,8 @@ struct CheckOptions {
   std::string image;
   std::string section = "Normal";
   MaskOptions mask;
-  FillRule fill = FillRule::Alternate;
-  std::optional<std::string> diffPicture;
+  std::optional<RegionReading> fill;  // none: judge every reading
+  std::optional<std::string> diffPicture;  // of the reading asked for, union when none is
 };
 
 struct HelpRequest {};

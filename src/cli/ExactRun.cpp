@@ -9,10 +9,10 @@
 namespace quorvel {
 
 ExactTraceResult RunExactTrace(const SurfaceImage& surface, const std::optional<WorkingArea>& selection,
-                               ColourMode mode, Colour chosen, const OutlineDecision& decide,
+                               ColourMode mode, Colour chosen, ExactStyle style, const OutlineDecision& decide,
                                OfferedRecords records) {
   const WorkingArea area = selection.value_or(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
-  PolygonList traced = TraceExactOutlines(surface, area, mode == ColourMode::Transparent, chosen);
+  PolygonList traced = TraceExact(surface, area, mode == ColourMode::Transparent, chosen, style);
   ExactTraceResult result;
   std::vector<bool> added;
   added.reserve(traced.size());

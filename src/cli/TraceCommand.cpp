@@ -102,7 +102,8 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
                                                 : OfferedRecords::WithoutPoints;
   ExactTraceResult exact;
   if (options.exact) {
-    exact = RunExactTrace(picture.Surface(), options.area, options.mask.mode, picture.ChosenColour(), decide, records);
+    exact = RunExactTrace(picture.Surface(), options.area, options.mask.mode, picture.ChosenColour(),
+                          options.exactStyle, decide, records);
   }
   const auto offered = options.exact
                            ? std::move(exact.offered)

@@ -8,7 +8,9 @@
 
 #include "grid/VisiblePixels.h"
 #include "tracer/BoundaryRings.h"
+#include "tracer/JoinedOutlines.h"
 #include "tracer/RingSimplifier.h"
+#include "tracer/VisibleRectangles.h"
 
 namespace quorvel {
 
@@ -54,6 +56,13 @@ class VisibleRows {
   int bottom_;
 };
 
+MaskRowReader ReaderOf(const VisibleRows& rows) {
+  return [&rows](int row, uint8_t* buffer) {
+    rows.Read(row, buffer);
+    return static_cast<const uint8_t*>(buffer);
+  };
+}
+
 // Each ring simplified as soon as it is walked.
 PolygonList SimplifiedRings(const std::function<void(const PixelEdgeRingVisitor&)>& visitRings) {
   PolygonList outlines;
@@ -82,13 +91,18 @@ PolygonList TraceExactOutlines(const RegionMask& visible) {
 PolygonList TraceExactOutlines(const SurfaceImage& surface, const WorkingArea& area, bool transparentMode,
                                Colour chosen) {
   const VisibleRows rows(surface, area, transparentMode, chosen);
-  const MaskRowReader readRow = [&rows](int row, uint8_t* buffer) {
-    rows.Read(row, buffer);
-    return static_cast<const uint8_t*>(buffer);
-  };
   return SimplifiedRings([&](const PixelEdgeRingVisitor& visit) {
-    VisitBoundaryRings(area.AreaLeft, area.AreaTop, area.Width(), area.Height(), readRow, visit);
+    VisitBoundaryRings(area.AreaLeft, area.AreaTop, area.Width(), area.Height(), ReaderOf(rows), visit);
   });
+}
+
+PolygonList TraceExact(const SurfaceImage& surface, const WorkingArea& area, bool transparentMode, Colour chosen,
+                       ExactStyle style) {
+  if (style == ExactStyle::Outlines) {
+    return TraceJoinedOutlines(ReadVisibleMask(surface, area, transparentMode, chosen));
+  }
+  const VisibleRows rows(surface, area, transparentMode, chosen);
+  return TraceVisibleRectangles(area.AreaLeft, area.AreaTop, area.Width(), area.Height(), ReaderOf(rows));
 }
 
 }  // namespace quorvel

@@ -45,12 +45,14 @@ TEST(ParseArguments, CheckOptions) {
   ASSERT_NE(options, nullptr) << std::get<CliFailure>(parsed).message;
   EXPECT_EQ(options->regionFile, "region.txt");
   EXPECT_EQ(options->image, "skin.bmp");
-  EXPECT_EQ(options->fill, FillRule::Winding);
+  EXPECT_EQ(options->fill, RegionReading::Winding);
   EXPECT_EQ(options->mask.colour.kind, ColourChoice::Kind::PixelAt);
   EXPECT_EQ(options->mask.colour.x, 4);
   EXPECT_EQ(options->mask.colour.y, 5);
   EXPECT_EQ(options->diffPicture, "d.png");
-  EXPECT_EQ(std::get<CheckOptions>(ParseArguments({"check", "r", "i"})).fill, FillRule::Alternate);
+  EXPECT_EQ(std::get<CheckOptions>(ParseArguments({"check", "r", "i"})).fill, std::nullopt) << "every reading";
+  EXPECT_EQ(std::get<CheckOptions>(ParseArguments({"check", "r", "i", "--fill", "bbox"})).fill,
+            RegionReading::BoundingBoxes);
 }
 
 TEST(ParseArguments, HelpWinsAnywhereBeforeDoubleDash) {
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"AppendAndReplace", {"trace", "a.bmp", "--append", "--replace"}, "exclude each other"},
         UsageCase{"EmptyOutput", {"trace", "a.bmp", "-o", ""}, "--output needs a file name"},
         UsageCase{"JsonToStandardOutputTwice", {"trace", "a.bmp", "--json", "-o", "-"}, "both write to standard output"},
-        UsageCase{"BadFill", {"check", "r", "i", "--fill", "nonzero"}, "--fill takes alternate or winding"}),
+        UsageCase{"BadFill", {"check", "r", "i", "--fill", "nonzero"}, "--fill takes union, bbox, alternate or winding"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 }  // namespace

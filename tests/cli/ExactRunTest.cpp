@@ -19,10 +19,11 @@ const test::AsciiPicture& FourShapes() {
   return picture;
 }
 
+// As rectangles, the default style, the shapes are the same four.
 PolygonList AllOutlines() {
   const SurfaceImage surface = FourShapes().Surface(kWhite);
-  return TraceExactOutlines(
-      ReadVisibleMask(surface, AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()), true, kWhite));
+  return TraceExact(surface, AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()), true, kWhite,
+                    ExactStyle::Rectangles);
 }
 
 OutlineDecision SkipNumber(int skipped) {
@@ -31,7 +32,7 @@ OutlineDecision SkipNumber(int skipped) {
 
 TEST(ExactRun, EveryOutlineAddedGivesTheTracedList) {
   const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, ColourMode::Transparent,
-                                                kWhite, SkipNumber(0), OfferedRecords::None);
+                                                kWhite, ExactStyle::Rectangles, SkipNumber(0), OfferedRecords::None);
   ASSERT_EQ(AllOutlines().size(), 4u);
   EXPECT_EQ(result.added, AllOutlines());
   EXPECT_TRUE(result.offered.empty());
@@ -40,7 +41,7 @@ TEST(ExactRun, EveryOutlineAddedGivesTheTracedList) {
 TEST(ExactRun, SkippedOutlinesAreLeftOutInOrder) {
   const PolygonList all = AllOutlines();
   const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, ColourMode::Transparent,
-                                                kWhite, SkipNumber(2), OfferedRecords::WithoutPoints);
+                                                kWhite, ExactStyle::Rectangles, SkipNumber(2), OfferedRecords::WithoutPoints);
   PolygonList expected;
   for (std::size_t i : {0u, 2u, 3u}) expected.Append(all[i]);
   EXPECT_EQ(result.added, expected);
@@ -60,7 +61,7 @@ TEST(ExactRun, SkippedOutlinesAreLeftOutInOrder) {
 TEST(ExactRun, PointsKeptWhenAskedFor) {
   const PolygonList all = AllOutlines();
   const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, ColourMode::Transparent,
-                                                kWhite, SkipNumber(0), OfferedRecords::WithPoints);
+                                                kWhite, ExactStyle::Rectangles, SkipNumber(0), OfferedRecords::WithPoints);
   ASSERT_EQ(result.offered.size(), all.size());
   for (std::size_t i = 0; i < all.size(); ++i) {
     EXPECT_EQ(Outline(all[i].begin(), all[i].end()), result.offered[i].points) << "outline " << i + 1;
