@@ -68,6 +68,8 @@ Exit codes:
      region file
   3  output not writable (nothing was damaged)
   4  check: the region differs from the visible pixels
+  5  trace: no outline was added (nothing visible, everything skipped or
+     outside, an empty area), so nothing was written
 )";
 }
 
