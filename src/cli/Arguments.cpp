@@ -239,6 +239,7 @@ ParsedCommand ParseCheck(const std::vector<std::string>& args) {
   std::vector<OptionEntry> entries = MaskOptionEntries(options.section, options.mask);
   entries.insert(entries.end(), {
       {"fill", 0, true, [&options](const std::string& v) { return ParseFill(v, options.fill); }},
+      {"strict", 0, false, Flag(options.strict)},
       {"diff", 0, true, [&options](const std::string& v) {
          if (v.empty()) return std::string("--diff needs a file name.");
          options.diffPicture = v;

@@ -76,10 +76,14 @@ std::optional<CliFailure> WriteDiffPicture(const std::string& path, const Loaded
 
 }  // namespace
 
-CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out) {
+CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, std::ostream& err) {
   auto read = ReadRegionFile(options);
   if (auto* failure = std::get_if<CliFailure>(&read)) return *failure;
   const RegionSection& section = std::get<RegionSection>(read);
+  for (const RegionWarning& warning : section.warnings) {
+    err << "quorvel-cli: warning: \"" << options.regionFile << "\" line " << warning.line << ": " << warning.message
+        << "\n";
+  }
 
   auto loaded = LoadPictureFile(options.image, options.mask.colour);
   if (auto* failure = std::get_if<CliFailure>(&loaded)) return *failure;
@@ -109,7 +113,8 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out) {
     const RegionMask region = regionOf(options.fill.value_or(RegionReading::Union));
     if (auto failure = WriteDiffPicture(*options.diffPicture, picture, visible, region)) return *failure;
   }
-  return matches ? ExitCode::Done : ExitCode::RegionDiffers;
+  if (!matches) return ExitCode::RegionDiffers;
+  return options.strict && !section.warnings.empty() ? ExitCode::Warnings : ExitCode::Done;
 }
 
 }  // namespace quorvel

@@ -69,6 +69,7 @@ struct CheckOptions {
   MaskOptions mask;
   std::optional<RegionReading> fill;  // none: judge every reading
   std::optional<std::string> diffPicture;  // of the reading asked for, union when none is
+  bool strict = false;                     // a warning fails the check
 };
 
 struct HelpRequest {};

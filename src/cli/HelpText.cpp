@@ -55,6 +55,12 @@ window would get from them, and compares it with the visible pixels of IMAGE.
                          bbox: each polygon's bounding box, the boxes united;
                          alternate: all together, inside an odd number;
                          winding: all together, a nonzero winding number
+  --strict               fail (exit 6) on any warning: warnings, on standard
+                         error with their line numbers, name what players
+                         read differently: a section or key name in other
+                         letters than asked for, the section given again,
+                         polygons of fewer than three vertices, NumPoints
+                         not adding up to the vertices in PointList
   --diff OUT.png         draw the mismatches of the reading (union without
                          --fill) over the faded picture: red for pixels
                          wrongly inside, blue for pixels wrongly outside
@@ -70,6 +76,7 @@ Exit codes:
   4  check: the region differs from the visible pixels
   5  trace: no outline was added (nothing visible, everything skipped or
      outside, an empty area), so nothing was written
+  6  check --strict: the region matches, but the region file drew warnings
 )";
 }
 

@@ -40,7 +40,8 @@ TEST(ParseArguments, TraceOptionsInBothSpellings) {
 
 TEST(ParseArguments, CheckOptions) {
   const ParsedCommand parsed =
-      ParseArguments({"check", "region.txt", "skin.bmp", "--fill", "winding", "--colour", "4,5", "--diff", "d.png"});
+      ParseArguments({"check", "region.txt", "skin.bmp", "--fill", "winding", "--colour", "4,5", "--diff", "d.png",
+                      "--strict"});
   const auto* options = std::get_if<CheckOptions>(&parsed);
   ASSERT_NE(options, nullptr) << std::get<CliFailure>(parsed).message;
   EXPECT_EQ(options->regionFile, "region.txt");
@@ -50,6 +51,8 @@ TEST(ParseArguments, CheckOptions) {
   EXPECT_EQ(options->mask.colour.x, 4);
   EXPECT_EQ(options->mask.colour.y, 5);
   EXPECT_EQ(options->diffPicture, "d.png");
+  EXPECT_TRUE(options->strict);
+  EXPECT_FALSE(std::get<CheckOptions>(ParseArguments({"check", "r", "i"})).strict);
   EXPECT_EQ(std::get<CheckOptions>(ParseArguments({"check", "r", "i"})).fill, std::nullopt) << "every reading";
   EXPECT_EQ(std::get<CheckOptions>(ParseArguments({"check", "r", "i", "--fill", "bbox"})).fill,
             RegionReading::BoundingBoxes);

@@ -183,6 +183,34 @@ TEST(CheckCommand, DiffPictureDrawsTheReadingAskedForUnionByDefault) {
   EXPECT_EQ(bluePixels(alternateDiff), (std::vector<std::pair<int, int>>{{3, 3}, {4, 3}}));
 }
 
+// Warnings go to standard error with the file and line and leave the
+// verdict alone; --strict turns them into a failure of their own, while a
+// region that differs still says so.
+TEST(CheckCommand, WarningsAndStrict) {
+  Scratch scratch;
+  const std::string region = scratch.Path("region.txt");
+  WriteBytes(region, "[normal]\r\nNumPoints=4\r\nPointList=2,2,6,2,6,5,2,5\r\n");
+  const std::string warning = "quorvel-cli: warning: \"" + region +
+                              "\" line 1: the section is written [normal], not [Normal]; a player that matches "
+                              "names exactly will not find it.\n";
+  const CliRun plain = RunCli({"check", region, Block()});
+  EXPECT_EQ(plain.exitCode, 0);
+  EXPECT_EQ(plain.err, warning);
+  EXPECT_NE(plain.out.find("Result:           match under every reading\n"), std::string::npos) << plain.out;
+
+  const CliRun strict = RunCli({"check", region, Block(), "--strict"});
+  EXPECT_EQ(strict.exitCode, 6);
+  EXPECT_EQ(strict.err, warning);
+
+  WriteBytes(region, "[normal]\r\nNumPoints=4\r\nPointList=2,2,6,2,6,6,2,6\r\n");
+  EXPECT_EQ(RunCli({"check", region, Block(), "--strict"}).exitCode, 4);
+
+  WriteBytes(region, "[Normal]\r\nNumPoints=4\r\nPointList=2,2,6,2,6,5,2,5\r\n");
+  const CliRun clean = RunCli({"check", region, Block(), "--strict"});
+  EXPECT_EQ(clean.exitCode, 0);
+  EXPECT_EQ(clean.err, "");
+}
+
 struct CheckFailureCase {
   const char* name;
   std::string region;  // written to the region file; empty: no file
