@@ -127,12 +127,19 @@ RegionReadResult BuildPolygons(const std::string& sectionName, int sectionLine, 
                           " vertices); players read such a section differently. Read here: the polygons whose "
                           "vertices PointList holds in full."});
   }
+  // One warning for them all: a trace of thin lines can hold hundreds.
+  std::string degenerate;
+  std::size_t degenerateCount = 0;
   for (std::size_t i = 0; i < vertexCounts.size(); ++i) {
     if (vertexCounts[i] >= 3) continue;
-    warnings.push_back(RegionWarning{counts->line, "polygon " + std::to_string(i + 1) + " has " +
-                                                       std::to_string(vertexCounts[i]) +
-                                                       " vertices; one player leaves such a polygon out, another "
-                                                       "takes its bounding box."});
+    degenerate += (degenerate.empty() ? "" : ", ") + std::to_string(i + 1);
+    ++degenerateCount;
+  }
+  if (degenerateCount > 0) {
+    warnings.push_back(RegionWarning{counts->line, std::to_string(degenerateCount) +
+                                                       " polygons of fewer than three vertices (" + degenerate +
+                                                       "); one player leaves them out, another takes their bounding "
+                                                       "boxes."});
   }
 
   RegionSection section{sectionLine, {}, std::move(warnings)};

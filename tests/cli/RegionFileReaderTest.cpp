@@ -112,7 +112,7 @@ TEST(ReadRegionSection, WarnsOfWhatPlayersReadDifferently) {
             (WarningList{{2, "the key is written numPoints, not NumPoints"},
                          {3, "the key is written POINTLIST, not PointList"}}));
   const RegionSection short_ = Section(Read("[Normal]\r\nNumPoints=4,1,2\r\nPointList=0,0,1,0,1,1,0,1,5,5,6,6,7,7\r\n"));
-  EXPECT_EQ(Warnings(short_), (WarningList{{2, "polygon 2 has 1 vertices"}, {2, "polygon 3 has 2 vertices"}}));
+  EXPECT_EQ(Warnings(short_), (WarningList{{2, "2 polygons of fewer than three vertices (2, 3)"}}));
   EXPECT_EQ(short_.polygons.size(), 3u) << "read as written";
   EXPECT_TRUE(Warnings(Section(Read("[Normal]\r\nNumPoints=3\r\nPointList=0,0,1,0,1,1\r\n"))).empty());
 }
