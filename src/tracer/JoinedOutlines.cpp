@@ -32,43 +32,78 @@ Coord CutEnd(const RegionMask& visible, Coord h) {
   return MakeCoord(h.X, y);
 }
 
-// The rings with the cut ends put on them: a cut end in the middle of a
+// The lattice points where cuts end, as one bit each over the mask's
+// lattice, so that walking the rings' edges asks the hash only where a cut
+// ends.
+class CutEnds {
+ public:
+  explicit CutEnds(const RegionMask& mask)
+      : left_(mask.left), top_(mask.top), stride_(static_cast<std::size_t>(mask.width) + 1),
+        bits_((stride_ * (static_cast<std::size_t>(mask.height) + 1) + 63) / 64, 0) {}
+
+  void Add(Coord p, std::size_t hole) {
+    const std::size_t i = Index(p);
+    bits_[i / 64] |= uint64_t{1} << (i % 64);
+    holes_.emplace(Key(p), hole);
+  }
+
+  // The hole whose cut ends at `p`, or kNone.
+  std::size_t HoleAt(Coord p) const {
+    const std::size_t i = Index(p);
+    if ((bits_[i / 64] >> (i % 64) & 1) == 0) return kNone;
+    return holes_.find(Key(p))->second;
+  }
+
+ private:
+  std::size_t Index(Coord p) const {
+    return static_cast<std::size_t>(p.Y - top_) * stride_ + static_cast<std::size_t>(p.X - left_);
+  }
+
+  int left_;
+  int top_;
+  std::size_t stride_;
+  std::vector<uint64_t> bits_;
+  std::unordered_map<uint32_t, std::size_t> holes_;
+};
+
+// A ring with the cut ends put on it: a cut end in the middle of a
 // horizontal edge becomes a corner of its own, and every cut end is pinned
 // so that simplifying keeps it. A cut end has both pixels below it visible
 // and not both above it, so it lies on exactly one ring, at a corner or on a
-// horizontal edge; only the hole that starts there is passed over.
+// horizontal edge; only the hole that starts there is passed over. The
+// buffers are kept from one ring to the next.
 struct PinnedRing {
-  PixelEdgeRing ring;
+  Outline corners;
   std::vector<uint8_t> saddles;
   std::vector<std::size_t> pinned;
-};
 
-PinnedRing PinCutEnds(const PixelEdgeRing& ring, std::size_t self,
-                      const std::unordered_map<uint32_t, std::size_t>& holeByCutEnd) {
-  PinnedRing result;
-  const auto cutEndAt = [&](Coord p) {
-    const auto found = holeByCutEnd.find(Key(p));
-    return found != holeByCutEnd.end() && found->second != self;
-  };
-  const std::size_t n = ring.corners.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Coord corner = ring.corners[i];
-    if (i != 0 && cutEndAt(corner)) result.pinned.push_back(result.ring.corners.size());
-    result.ring.corners.push_back(corner);
-    result.saddles.push_back(ring.saddles[i] ? 1 : 0);
-    const Coord next = ring.corners[(i + 1) % n];
-    if (next.Y != corner.Y) continue;
-    const int step = next.X > corner.X ? 1 : -1;
-    for (int x = corner.X + step; x != next.X; x += step) {
-      const Coord p = MakeCoord(x, corner.Y);
-      if (!cutEndAt(p)) continue;
-      result.pinned.push_back(result.ring.corners.size());
-      result.ring.corners.push_back(p);
-      result.saddles.push_back(0);
+  void Pin(const PixelEdgeRing& ring, std::size_t self, const CutEnds& cutEnds) {
+    corners.clear();
+    saddles.clear();
+    pinned.clear();
+    const auto cutEndAt = [&](Coord p) {
+      const std::size_t hole = cutEnds.HoleAt(p);
+      return hole != kNone && hole != self;
+    };
+    const std::size_t n = ring.corners.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const Coord corner = ring.corners[i];
+      if (i != 0 && cutEndAt(corner)) pinned.push_back(corners.size());
+      corners.push_back(corner);
+      saddles.push_back(ring.saddles[i] ? 1 : 0);
+      const Coord next = ring.corners[(i + 1) % n];
+      if (next.Y != corner.Y) continue;
+      const int step = next.X > corner.X ? 1 : -1;
+      for (int x = corner.X + step; x != next.X; x += step) {
+        const Coord p = MakeCoord(x, corner.Y);
+        if (!cutEndAt(p)) continue;
+        pinned.push_back(corners.size());
+        corners.push_back(p);
+        saddles.push_back(0);
+      }
     }
   }
-  return result;
-}
+};
 
 // Whether b lies on the line from a to c, between them.
 bool Straight(Coord a, Coord b, Coord c) {
@@ -139,38 +174,33 @@ class Joiner {
 PolygonList TraceJoinedOutlines(const RegionMask& visible) {
   const std::vector<PixelEdgeRing> rings = TraceBoundaryRings(visible);
 
-  std::vector<Coord> cutEnds(rings.size());
-  std::unordered_map<uint32_t, std::size_t> holeByCutEnd;
+  std::vector<Coord> cutEndOf(rings.size());
+  CutEnds cutEnds(visible);
   for (std::size_t r = 0; r < rings.size(); ++r) {
     if (!IsHole(rings[r])) continue;
-    cutEnds[r] = CutEnd(visible, rings[r].corners[0]);
-    holeByCutEnd.emplace(Key(cutEnds[r]), r);
+    cutEndOf[r] = CutEnd(visible, rings[r].corners[0]);
+    cutEnds.Add(cutEndOf[r], r);
   }
 
   PolygonList simplified;
   RingSimplifier simplifier;
+  PinnedRing pinned;
   std::vector<std::vector<std::size_t>> holeAtVertex(rings.size());
   for (std::size_t r = 0; r < rings.size(); ++r) {
-    if (holeByCutEnd.empty()) {
-      const std::vector<uint8_t> saddles(rings[r].saddles.begin(), rings[r].saddles.end());
-      simplified.Append(simplifier.Simplify(PixelEdgeRingView{rings[r].corners, saddles.data()}));
-      continue;
-    }
-    const PinnedRing pinned = PinCutEnds(rings[r], r, holeByCutEnd);
-    const PolygonView ring =
-        simplifier.Simplify(PixelEdgeRingView{pinned.ring.corners, pinned.saddles.data()}, pinned.pinned);
+    pinned.Pin(rings[r], r, cutEnds);
+    const PolygonView ring = simplifier.Simplify(PixelEdgeRingView{pinned.corners, pinned.saddles.data()}, pinned.pinned);
     simplified.Append(ring);
     if (pinned.pinned.empty()) continue;
     // Each cut end lies on its ring once, so its vertex is found by position.
     holeAtVertex[r].assign(ring.size(), kNone);
     for (std::size_t k = 1; k < ring.size(); ++k) {
-      const auto found = holeByCutEnd.find(Key(ring[k]));
-      if (found != holeByCutEnd.end() && found->second != r) holeAtVertex[r][k] = found->second;
+      const std::size_t hole = cutEnds.HoleAt(ring[k]);
+      if (hole != r) holeAtVertex[r][k] = hole;
     }
   }
 
   PolygonList polygons;
-  Joiner joiner(simplified, cutEnds, holeAtVertex);
+  Joiner joiner(simplified, cutEndOf, holeAtVertex);
   for (std::size_t r = 0; r < rings.size(); ++r) {
     if (!IsHole(rings[r])) polygons.Append(joiner.Join(r));
   }
