@@ -1,5 +1,6 @@
 // Exact mode against one plain pass over the same mask, on masks of
-// growing size: the cost per pixel should stay flat.
+// growing size: the cost per pixel should stay flat. The outlines with
+// their holes apart, and the two styles the command line writes.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,8 @@
 #include "support/RandomMasks.h"
 #include "tracer/BoundaryRings.h"
 #include "tracer/ExactTracer.h"
+#include "tracer/JoinedOutlines.h"
+#include "tracer/VisibleRectangles.h"
 
 namespace quorvel {
 namespace {
@@ -70,6 +73,28 @@ void BM_ExactOutlines(benchmark::State& state) {
   SetPixelRate(state, mask);
 }
 
+// Each style with what it writes: polygons and vertices.
+void CountWritten(benchmark::State& state, const PolygonList& written) {
+  std::size_t vertices = 0;
+  for (const PolygonView polygon : written) vertices += polygon.size();
+  state.counters["polygons"] = static_cast<double>(written.size());
+  state.counters["vertices"] = static_cast<double>(vertices);
+}
+
+void BM_Rectangles(benchmark::State& state) {
+  const RegionMask mask = MakeMask(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) benchmark::DoNotOptimize(TraceVisibleRectangles(mask));
+  CountWritten(state, TraceVisibleRectangles(mask));
+  SetPixelRate(state, mask);
+}
+
+void BM_JoinedOutlines(benchmark::State& state) {
+  const RegionMask mask = MakeMask(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) benchmark::DoNotOptimize(TraceJoinedOutlines(mask));
+  CountWritten(state, TraceJoinedOutlines(mask));
+  SetPixelRate(state, mask);
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int kind : {kBlobs, kNoise, kLines}) {
     for (int side : {1024, 2048, 4096}) b->Args({side, kind});
@@ -80,6 +105,8 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_PlainPass)->Apply(Sizes);
 BENCHMARK(BM_PixelEdgeRings)->Apply(Sizes);
 BENCHMARK(BM_ExactOutlines)->Apply(Sizes);
+BENCHMARK(BM_Rectangles)->Apply(Sizes);
+BENCHMARK(BM_JoinedOutlines)->Apply(Sizes);
 
 }  // namespace
 }  // namespace quorvel

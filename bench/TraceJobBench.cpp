@@ -3,11 +3,12 @@
 // visible mask from the image buffer and nothing else; "job" is what
 // "Start Tracing", "Add" on every outline and "Finish" do: the mask, the
 // rims, every outline traced (with its retries) and accepted, and the
-// region file written; "exact" is the whole job of exact mode: the visible
-// mask, the rings, their simplification and the region file written;
-// "file" is the job's last step alone, its region file written. At the end
-// two tables give, per input, the times with their ratios to the floor, and
-// what the walks did.
+// region file written; "rectangles" and "outlines" are the whole job of
+// exact mode in each style: the visible mask read, the polygons built and
+// the region file written; "file" is the job's last step alone, its region
+// file written. At the end three tables give, per input, the times with
+// their ratios to the floor, what the walks did, and what each exact style
+// wrote.
 //
 //   trace_job_bench [benchmark flags]
 //   trace_job_bench --write-inputs DIR    writes the inputs as BMP files
@@ -128,20 +129,26 @@ void RegionFileOnly(benchmark::State& state, const std::string& name) {
   std::remove(OutputPath().c_str());
 }
 
-void ExactJob(benchmark::State& state, const std::string& name) {
+void ExactJob(benchmark::State& state, const std::string& name, ExactStyle style) {
   const TraceInput& input = Input(name);
   const SurfaceImage surface = input.Surface();
   const WorkingArea area = AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight());
-  std::size_t outlines = 0;
+  std::size_t polygons = 0;
+  std::size_t vertices = 0;
   for (auto _ : state) {
-    const PolygonList rings =
-        TraceExactOutlines(surface, area, ColourRule{ColourMode::Transparent, input.background});
-    WriteRegionFile(rings);
-    outlines = rings.size();
+    const PolygonList written = TraceExact(surface, area, ColourRule{ColourMode::Transparent, input.background}, style);
+    WriteRegionFile(written);
+    polygons = written.size();
+    vertices = 0;
+    for (const PolygonView polygon : written) vertices += polygon.size();
   }
   std::remove(OutputPath().c_str());
-  state.counters["outlines"] = static_cast<double>(outlines);
+  state.counters["polygons"] = static_cast<double>(polygons);
+  state.counters["vertices"] = static_cast<double>(vertices);
 }
+
+void RectanglesJob(benchmark::State& state, const std::string& name) { ExactJob(state, name, ExactStyle::Rectangles); }
+void OutlinesJob(benchmark::State& state, const std::string& name) { ExactJob(state, name, ExactStyle::Outlines); }
 
 constexpr const char* kFastest = "min";
 
@@ -151,9 +158,12 @@ class TableReporter : public benchmark::ConsoleReporter {
   struct Row {
     double floorMs = 0;
     double jobMs = 0;
-    double exactMs = 0;
+    double rectanglesMs = 0;
+    double outlinesMs = 0;
     double fileMs = 0;
     benchmark::UserCounters counters;
+    benchmark::UserCounters rectangles;
+    benchmark::UserCounters outlines;
   };
 
   // With repetitions, the table takes each benchmark's fastest run: on a
@@ -169,8 +179,12 @@ class TableReporter : public benchmark::ConsoleReporter {
       const double ms = run.GetAdjustedRealTime();  // the benchmarks report in milliseconds
       if (name.compare(0, slash, "floor") == 0) {
         row.floorMs = ms;
-      } else if (name.compare(0, slash, "exact") == 0) {
-        row.exactMs = ms;
+      } else if (name.compare(0, slash, "rectangles") == 0) {
+        row.rectanglesMs = ms;
+        row.rectangles = run.counters;
+      } else if (name.compare(0, slash, "outlines") == 0) {
+        row.outlinesMs = ms;
+        row.outlines = run.counters;
       } else if (name.compare(0, slash, "file") == 0) {
         row.fileMs = ms;
       } else {
@@ -180,14 +194,16 @@ class TableReporter : public benchmark::ConsoleReporter {
     }
   }
 
-  // Two tables: the times, then what the walks of the job did.
+  // Three tables: the times, what the walks of the job did, and what each
+  // exact style wrote.
   void PrintTable() const {
-    std::printf("\n%-18s %11s %9s %9s %7s %9s %7s %9s %6s\n", "input", "area cells", "floor ms", "job ms", "ratio",
-                "exact ms", "ratio", "file ms", "ratio");
+    std::printf("\n%-18s %11s %9s %9s %7s %8s %7s %8s %7s %8s %6s\n", "input", "area cells", "floor ms", "job ms",
+                "ratio", "rects ms", "ratio", "outl. ms", "ratio", "file ms", "ratio");
     ForEachRow([](const std::string& name, const Row& row, const Counter& counter) {
-      std::printf("%-18s %11.0f %9.2f %9.2f %6.2fx %9.2f %6.2fx %9.2f %5.2fx\n", name.c_str(), counter("area_cells"),
-                  row.floorMs, row.jobMs, row.jobMs / row.floorMs, row.exactMs, row.exactMs / row.floorMs,
-                  row.fileMs, row.fileMs / row.floorMs);
+      std::printf("%-18s %11.0f %9.2f %9.2f %6.2fx %8.2f %6.2fx %8.2f %6.2fx %8.2f %5.2fx\n", name.c_str(),
+                  counter("area_cells"), row.floorMs, row.jobMs, row.jobMs / row.floorMs, row.rectanglesMs,
+                  row.rectanglesMs / row.floorMs, row.outlinesMs, row.outlinesMs / row.floorMs, row.fileMs,
+                  row.fileMs / row.floorMs);
     });
     std::printf("\n%-18s %9s %9s %9s %13s %10s %10s %10s %8s\n", "input", "outlines", "walks", "retries",
                 "pixels walked", "taken over", "vertices", "lines", "pumps");
@@ -195,6 +211,15 @@ class TableReporter : public benchmark::ConsoleReporter {
       std::printf("%-18s %9.0f %9.0f %9.0f %13.0f %10.0f %10.0f %10.0f %8.0f\n", name.c_str(), counter("outlines"),
                   counter("walks"), counter("retries"), counter("pixels_walked"), counter("pixels_taken_over"),
                   counter("vertices"), counter("lines"), counter("pumps"));
+    });
+    std::printf("\n%-18s %11s %11s %11s %11s\n", "input", "rectangles", "vertices", "outlines", "vertices");
+    ForEachRow([](const std::string& name, const Row& row, const Counter&) {
+      const auto value = [](const benchmark::UserCounters& counters, const char* key) {
+        const auto c = counters.find(key);
+        return c == counters.end() ? 0.0 : c->second.value;
+      };
+      std::printf("%-18s %11.0f %11.0f %11.0f %11.0f\n", name.c_str(), value(row.rectangles, "polygons"),
+                  value(row.rectangles, "vertices"), value(row.outlines, "polygons"), value(row.outlines, "vertices"));
     });
   }
 
@@ -238,7 +263,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--write-inputs") == 0) return WriteInputs(argv[2]);
   const auto fastest = [](const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); };
   for (const std::string& name : TraceInputNames()) {
-    for (auto [kind, run] : {std::pair{"floor/", Floor}, {"job/", Job}, {"exact/", ExactJob}, {"file/", RegionFileOnly}}) {
+    for (auto [kind, run] : {std::pair{"floor/", Floor}, {"job/", Job}, {"rectangles/", RectanglesJob},
+                             {"outlines/", OutlinesJob}, {"file/", RegionFileOnly}}) {
       benchmark::RegisterBenchmark((kind + name).c_str(), run, name)
           ->Unit(benchmark::kMillisecond)
           ->ComputeStatistics(kFastest, fastest);

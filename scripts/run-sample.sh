@@ -2,7 +2,7 @@
 # Usage: scripts/run-sample.sh BUILD_DIR
 # With a display, opens the window on the bundled sample skin. Without one,
 # traces the sample with quorvel-cli, prints the region file and checks it
-# against the picture in both fill modes.
+# against the picture under every reading.
 set -euo pipefail
 
 build="${1:-build}"
@@ -26,11 +26,9 @@ trap 'rm -rf "$work"' EXIT
 echo
 echo "--- region.txt"
 tr -d '\r' < "$work/region.txt"
-for fill in alternate winding; do
-  echo
-  echo "--- quorvel-cli check --fill $fill"
-  status=0
-  "$cli" check "$work/region.txt" "$sample" --fill "$fill" || status=$?
-  # 4 only says that the region differs; anything else is a failure.
-  [ "$status" -eq 0 ] || [ "$status" -eq 4 ] || exit "$status"
-done
+echo
+echo "--- quorvel-cli check"
+status=0
+"$cli" check "$work/region.txt" "$sample" || status=$?
+# 4 only says that the region differs; anything else is a failure.
+[ "$status" -eq 0 ] || [ "$status" -eq 4 ] || exit "$status"

@@ -70,8 +70,15 @@ std::string ParseColourMode(const std::string& text, ColourMode& mode) {
   return ParseKeyword("--mode", text, {"transparent", ColourMode::Transparent}, {"solid", ColourMode::Solid}, mode);
 }
 
-std::string ParseFill(const std::string& text, FillRule& fill) {
-  return ParseKeyword("--fill", text, {"alternate", FillRule::Alternate}, {"winding", FillRule::Winding}, fill);
+std::string ParseFill(const std::string& text, std::optional<RegionReading>& fill) {
+  fill = ReadingNamed(text);
+  if (fill) return {};
+  return "--fill takes union, bbox, alternate or winding, not \"" + text + "\".";
+}
+
+std::string ParseExactStyle(const std::string& text, ExactStyle& style) {
+  return ParseKeyword("--exact-style", text, {"rectangles", ExactStyle::Rectangles},
+                      {"outlines", ExactStyle::Outlines}, style);
 }
 
 std::string ParseColourChoice(const std::string& text, ColourChoice& choice) {
@@ -194,6 +201,7 @@ ParsedCommand ParseTrace(const std::vector<std::string>& args) {
   TraceOptions options;
   bool append = false;
   bool replace = false;
+  bool styleGiven = false;
   std::vector<OptionEntry> entries = MaskOptionEntries(options.section, options.mask);
   entries.insert(entries.end(), {
       {"output", 'o', true, Store(options.output)},
@@ -202,6 +210,11 @@ ParsedCommand ParseTrace(const std::vector<std::string>& args) {
       {"area", 0, true, [&options](const std::string& v) { return ParseArea(v, options.area); }},
       {"keep-outside", 0, false, Flag(options.keepOutside)},
       {"exact", 0, false, Flag(options.exact)},
+      {"exact-style", 0, true,
+       [&options, &styleGiven](const std::string& v) {
+         styleGiven = true;
+         return ParseExactStyle(v, options.exactStyle);
+       }},
       {"skip", 0, true, [&options](const std::string& v) { return ParseSkipList(v, options.skip); }},
       {"list", 0, false, Flag(options.list)},
       {"json", 0, false, Flag(options.json)},
@@ -211,6 +224,7 @@ ParsedCommand ParseTrace(const std::vector<std::string>& args) {
 
   if (positionals.size() != 1) return UsageFailure("trace takes one picture file: quorvel-cli trace IMAGE [options].");
   if (append && replace) return UsageFailure("--append and --replace exclude each other.");
+  if (styleGiven && !options.exact) return UsageFailure("--exact-style chooses what --exact writes; give --exact too.");
   if (options.output.empty()) return UsageFailure("--output needs a file name, or - for standard output.");
   if (options.json && !options.list && options.WritesToStandardOutput()) {
     return UsageFailure("--json and --output - would both write to standard output; write the region file to a file.");
@@ -225,6 +239,7 @@ ParsedCommand ParseCheck(const std::vector<std::string>& args) {
   std::vector<OptionEntry> entries = MaskOptionEntries(options.section, options.mask);
   entries.insert(entries.end(), {
       {"fill", 0, true, [&options](const std::string& v) { return ParseFill(v, options.fill); }},
+      {"strict", 0, false, Flag(options.strict)},
       {"diff", 0, true, [&options](const std::string& v) {
          if (v.empty()) return std::string("--diff needs a file name.");
          options.diffPicture = v;

@@ -1,6 +1,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <QFile>
 
@@ -10,6 +12,7 @@
 #include "grid/VisiblePixels.h"
 #include "regionfile/RegionComparison.h"
 #include "regionfile/RegionFileReader.h"
+#include "regionfile/RegionReadings.h"
 #include "regionfile/SafeFile.h"
 
 namespace quorvel {
@@ -29,23 +32,40 @@ std::variant<RegionSection, CliFailure> ReadRegionFile(const CheckOptions& optio
   return std::get<RegionSection>(std::move(result));
 }
 
-const char* FillName(FillRule fill) { return fill == FillRule::Winding ? "winding" : "alternate"; }
-
-void PrintReport(const CheckOptions& options, const RegionSection& section, const RegionComparison& comparison,
-                 std::ostream& out) {
+void PrintHead(const CheckOptions& options, const RegionSection& section, std::ostream& out) {
   out << "Region:           section [" << options.section << "] of \"" << options.regionFile << "\", "
-      << section.polygons.size() << " polygons, " << FillName(options.fill) << " fill\n";
+      << section.polygons.size() << " polygons";
+  if (options.fill) out << ", " << ReadingName(*options.fill) << " fill";
+  out << "\n";
   const std::vector<int> degenerate = DegeneratePolygons(section.polygons);
   if (!degenerate.empty()) {
     out << "Degenerate:       " << degenerate.size() << " polygons of fewer than three vertices:";
     for (std::size_t i = 0; i < degenerate.size(); ++i) out << (i == 0 ? " " : ", ") << degenerate[i];
     out << "\n";
   }
+}
+
+void PrintOneReading(const RegionComparison& comparison, std::ostream& out) {
   out << "Visible pixels:   " << comparison.visiblePixels << "\n"
       << "Region pixels:    " << comparison.regionPixels << "\n"
       << "Wrongly inside:   " << comparison.wronglyInside << "\n"
       << "Wrongly outside:  " << comparison.wronglyOutside << "\n"
       << "Result:           " << (comparison.Matches() ? "match" : "differ") << "\n";
+}
+
+// One verdict line per reading, then the readings that differ.
+void PrintEveryReading(const std::vector<RegionComparison>& comparisons, std::ostream& out) {
+  out << "Visible pixels:   " << comparisons.front().visiblePixels << "\n";
+  std::string differing;
+  for (std::size_t i = 0; i < comparisons.size(); ++i) {
+    const RegionComparison& c = comparisons[i];
+    const std::string name = ReadingName(kAllReadings[i]);
+    out << name << ":" << std::string(17 - name.size(), ' ') << (c.Matches() ? "match " : "differ") << "  "
+        << c.wronglyInside << " wrongly inside, " << c.wronglyOutside << " wrongly outside\n";
+    if (!c.Matches()) differing += (differing.empty() ? "" : ", ") + name;
+  }
+  out << "Result:           " << (differing.empty() ? "match under every reading" : "differ under " + differing)
+      << "\n";
 }
 
 std::optional<CliFailure> WriteDiffPicture(const std::string& path, const LoadedPicture& picture,
@@ -57,10 +77,14 @@ std::optional<CliFailure> WriteDiffPicture(const std::string& path, const Loaded
 
 }  // namespace
 
-CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out) {
+CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, std::ostream& err) {
   auto read = ReadRegionFile(options);
   if (auto* failure = std::get_if<CliFailure>(&read)) return *failure;
   const RegionSection& section = std::get<RegionSection>(read);
+  for (const RegionWarning& warning : section.warnings) {
+    err << "quorvel-cli: warning: \"" << options.regionFile << "\" line " << warning.line << ": " << warning.message
+        << "\n";
+  }
 
   auto loaded = LoadPictureFile(options.image, options.mask.colour);
   if (auto* failure = std::get_if<CliFailure>(&loaded)) return *failure;
@@ -71,15 +95,30 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out) {
   const WorkingArea bitmap{0, 0, static_cast<int16_t>(surface.BitmapWidth() - 1),
                            static_cast<int16_t>(surface.BitmapHeight() - 1)};
   const RegionMask visible = ReadVisibleMask(surface, bitmap, ColourRule{options.mask.mode, picture.ChosenColour()});
-  const RegionMask region =
-      RasterisePolygons(section.polygons, options.fill, 0, 0, surface.BitmapWidth(), surface.BitmapHeight());
-  const RegionComparison comparison = CompareRegion(visible, region);
-  PrintReport(options, section, comparison, out);
+  const auto regionOf = [&](RegionReading reading) {
+    return ReadRegion(section.polygons, reading, 0, 0, surface.BitmapWidth(), surface.BitmapHeight());
+  };
+  PrintHead(options, section, out);
+  bool matches = true;
+  if (options.fill) {
+    const RegionComparison comparison = CompareRegion(visible, regionOf(*options.fill));
+    PrintOneReading(comparison, out);
+    matches = comparison.Matches();
+  } else {
+    std::vector<RegionComparison> comparisons;
+    for (const RegionReading reading : kAllReadings) {
+      comparisons.push_back(CompareRegion(visible, regionOf(reading)));
+      matches = matches && comparisons.back().Matches();
+    }
+    PrintEveryReading(comparisons, out);
+  }
 
   if (options.diffPicture) {
+    const RegionMask region = regionOf(options.fill.value_or(RegionReading::Union));
     if (auto failure = WriteDiffPicture(*options.diffPicture, picture, visible, region)) return *failure;
   }
-  return comparison.Matches() ? ExitCode::Done : ExitCode::RegionDiffers;
+  if (!matches) return ExitCode::RegionDiffers;
+  return options.strict && !section.warnings.empty() ? ExitCode::Warnings : ExitCode::Done;
 }
 
 }  // namespace quorvel

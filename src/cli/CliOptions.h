@@ -11,6 +11,8 @@
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
 #include "regionfile/Rasterise.h"
+#include "regionfile/RegionReadings.h"
+#include "tracer/ExactTracer.h"
 
 namespace quorvel {
 
@@ -48,6 +50,7 @@ struct TraceOptions {
   std::optional<WorkingArea> area;  // inclusive bounds of a selection; none: the whole surface
   bool keepOutside = false;
   bool exact = false;  // exact mode instead of the trace cycle
+  ExactStyle exactStyle = ExactStyle::Rectangles;
   std::set<int> skip;  // 1-based numbers of outlines, in the order they are offered
   bool list = false;
   bool json = false;
@@ -60,8 +63,9 @@ struct CheckOptions {
   std::string image;
   std::string section = "Normal";
   MaskOptions mask;
-  FillRule fill = FillRule::Alternate;
-  std::optional<std::string> diffPicture;
+  std::optional<RegionReading> fill;  // none: judge every reading
+  std::optional<std::string> diffPicture;  // of the reading asked for, union when none is
+  bool strict = false;                     // a warning fails the check
 };
 
 struct HelpRequest {};

@@ -1,6 +1,7 @@
 #pragma once
 // The two commands of quorvel-cli. Data (the region file with "-o -", the
-// listing, JSON, the check report) goes to `out`; the summary goes to `err`.
+// listing, JSON, the check report) goes to `out`; the summary and check's
+// warnings go to `err`.
 // A failure comes back with its exit code and message, for main() to print.
 
 #include <ostream>
@@ -13,6 +14,6 @@ namespace quorvel {
 using CommandResult = std::variant<ExitCode, CliFailure>;
 
 CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, std::ostream& err);
-CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out);
+CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace quorvel

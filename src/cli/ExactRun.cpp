@@ -9,10 +9,10 @@
 namespace quorvel {
 
 ExactTraceResult RunExactTrace(const SurfaceImage& surface, const std::optional<WorkingArea>& selection,
-                               const ColourRule& rule, const OutlineDecision& decide,
+                               const ColourRule& rule, ExactStyle style, const OutlineDecision& decide,
                                OfferedRecords records) {
   const WorkingArea area = selection.value_or(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
-  PolygonList traced = TraceExactOutlines(surface, area, rule);
+  PolygonList traced = TraceExact(surface, area, rule, style);
   ExactTraceResult result;
   std::vector<bool> added;
   added.reserve(traced.size());

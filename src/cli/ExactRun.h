@@ -9,6 +9,7 @@
 #include "cli/TraceRun.h"
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
+#include "tracer/ExactTracer.h"
 #include "tracer/PolygonList.h"
 
 namespace quorvel {
@@ -19,12 +20,13 @@ struct ExactTraceResult {
 };
 
 // Traces the visible pixels of `surface` inside `selection` (or the area
-// after loading) into exact outlines, and answers each with `decide`. Exact
-// outlines take one pass and never lie outside the picture. The records of
+// after loading) into the polygons of `style`, and answers each with
+// `decide`, as an outline offered. Exact polygons take one pass and never
+// lie outside the picture. The records of
 // the offered outlines are kept as `records` asks; the added outlines'
 // points are kept in any case, without a copy when every outline is added.
 ExactTraceResult RunExactTrace(const SurfaceImage& surface, const std::optional<WorkingArea>& selection,
-                               const ColourRule& rule, const OutlineDecision& decide,
+                               const ColourRule& rule, ExactStyle style, const OutlineDecision& decide,
                                OfferedRecords records = OfferedRecords::WithPoints);
 
 }  // namespace quorvel

@@ -11,6 +11,8 @@ enum class ExitCode {
   InputUnreadable = 2,    // picture or region file missing, unreadable, malformed, too large
   OutputUnwritable = 3,   // nothing was damaged: the old file, if any, is as it was
   RegionDiffers = 4,      // check: the region does not match the visible pixels
+  NothingAdded = 5,       // trace: no outline was added, so nothing was written
+  Warnings = 6,           // check --strict: the region file draws warnings (and the region matches)
 };
 
 // A failure on its way to main(): the exit code and the message for the user.

@@ -28,10 +28,15 @@ one section of a region file, byte for byte as the window's "Finish" would.
   --area L,T,R,B         trace only inside these inclusive bounds
   --keep-outside         also add outlines that cover no pixel of the
                          picture (skipped by default)
-  --exact                exact mode: instead of the trace cycle, one outline
-                         per visible shape and one per hole, so that the
-                         region holds exactly the visible pixels under either
-                         fill rule
+  --exact                exact mode: instead of the trace cycle, polygons
+                         that hold exactly the visible pixels
+  --exact-style rectangles|outlines
+                         what --exact writes (default rectangles):
+                         rectangles: disjoint rectangles, exact under every
+                         reading (union, bbox, alternate, winding);
+                         outlines: one polygon per shape with its holes
+                         joined in by cuts of zero width, few vertices, exact
+                         under union, alternate and winding, not bbox
   --skip N[,N...]        skip these outlines (numbers as --list shows them)
   --list                 print every outline found and write nothing
   --json                 print the accepted polygons (with --list: every
@@ -42,21 +47,37 @@ check: reads the section's polygons from REGIONFILE, builds the region a
 window would get from them, and compares it with the visible pixels of IMAGE.
   --section NAME         section to read (default Normal; letter case ignored)
   --mode, --colour       the colour rule, as for trace
-  --fill alternate|winding
-                         how polygons combine (default alternate: a pixel
-                         inside an odd number of polygons is in the region;
-                         winding: a nonzero winding number)
-  --diff OUT.png         draw the mismatches over the faded picture: red for
-                         pixels wrongly inside, blue for pixels wrongly outside
+  --fill union|bbox|alternate|winding
+                         judge one reading, the way a player combines the
+                         polygons (default: all four, one verdict line each;
+                         a match needs all four):
+                         union: each polygon filled alone (a pixel inside an
+                         odd number of its edges), the results united;
+                         bbox: each polygon's bounding box, the boxes united;
+                         alternate: all together, inside an odd number;
+                         winding: all together, a nonzero winding number
+  --strict               fail (exit 6) on any warning: warnings, on standard
+                         error with their line numbers, name what players
+                         read differently: a section or key name in other
+                         letters than asked for, the section given again,
+                         polygons of fewer than three vertices, NumPoints
+                         not adding up to the vertices in PointList
+  --diff OUT.png         draw the mismatches of the reading (union without
+                         --fill) over the faded picture: red for pixels
+                         wrongly inside, blue for pixels wrongly outside
 
 Exit codes:
-  0  done (check: the region matches exactly)
+  0  done (check: the region matches exactly under the reading, or every
+     reading)
   1  usage: bad arguments, or the output exists and neither --append nor
      --replace was given
   2  input missing, unreadable, not a picture, too large, or a malformed
      region file
   3  output not writable (nothing was damaged)
   4  check: the region differs from the visible pixels
+  5  trace: no outline was added (nothing visible, everything skipped or
+     outside, an empty area), so nothing was written
+  6  check --strict: the region matches, but the region file drew warnings
 )";
 }
 

@@ -69,10 +69,15 @@ std::optional<CliFailure> WriteRegion(const TraceOptions& options, bool merge, c
   return std::nullopt;
 }
 
-std::string Summary(const TraceOptions& options, const OfferedTally& tally, bool merged) {
+std::string TallyText(const OfferedTally& tally) {
   std::string text = std::to_string(tally.found) + " outlines found, " + std::to_string(tally.added) + " added, " +
                      std::to_string(tally.found - tally.added) + " skipped";
   if (tally.skippedOutside > 0) text += " (" + std::to_string(tally.skippedOutside) + " outside the picture)";
+  return text;
+}
+
+std::string Summary(const TraceOptions& options, const OfferedTally& tally, bool merged) {
+  const std::string text = TallyText(tally);
   if (options.list) return text + ". Nothing was written.\n";
   const std::string target = options.WritesToStandardOutput() ? "standard output" : "\"" + options.output + "\"";
   return text + "; section [" + options.section + "] " + (merged ? "merged into " : "written to ") + target + ".\n";
@@ -103,7 +108,7 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
                                                 : OfferedRecords::WithoutPoints;
   ExactTraceResult exact;
   if (options.exact) {
-    exact = RunExactTrace(picture.Surface(), options.area, rule, decide, records);
+    exact = RunExactTrace(picture.Surface(), options.area, rule, options.exactStyle, decide, records);
   }
   const auto offered = options.exact
                            ? std::move(exact.offered)
@@ -118,6 +123,12 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
     return ExitCode::Done;
   }
 
+  // A section without polygons can hide a player's window entirely.
+  if (accepted.empty()) {
+    return CliFailure{ExitCode::NothingAdded,
+                      TallyText(tally) + "; nothing was written, since a section without polygons can hide a "
+                                         "player's window."};
+  }
   const bool merge = options.existing == ExistingOutput::Append && !options.WritesToStandardOutput() &&
                      IsExistingFile(options.output);
   if (auto failure = WriteRegion(options, merge, accepted, out)) return *failure;

@@ -41,5 +41,5 @@ int main(int argc, char* argv[]) {
   if (const auto* trace = std::get_if<quorvel::TraceOptions>(&command)) {
     return Finish(quorvel::RunTraceCommand(*trace, std::cout, std::cerr));
   }
-  return Finish(quorvel::RunCheckCommand(std::get<quorvel::CheckOptions>(command), std::cout));
+  return Finish(quorvel::RunCheckCommand(std::get<quorvel::CheckOptions>(command), std::cout, std::cerr));
 }

@@ -83,4 +83,25 @@ RegionMask RasterisePolygons(const std::vector<Outline>& polygons, FillRule rule
   return mask;
 }
 
+void AddPolygonPixels(const Outline& polygon, FillRule rule, RegionMask& region) {
+  if (polygon.size() < 3) return;
+  int top = polygon[0].Y;
+  int bottom = polygon[0].Y;
+  for (const Coord& p : polygon) {
+    top = std::min<int>(top, p.Y);
+    bottom = std::max<int>(bottom, p.Y);
+  }
+  top = std::max(top, region.top);
+  bottom = std::min(bottom, region.top + region.height);
+  if (top >= bottom) return;
+  std::vector<std::vector<Crossing>> rows(static_cast<std::size_t>(bottom - top));
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    AddEdgeCrossings(polygon[i], polygon[(i + 1) % polygon.size()], top, bottom, rows);
+  }
+  for (int y = top; y < bottom; ++y) {
+    FillRow(rows[static_cast<std::size_t>(y - top)], rule, region.left, region.width,
+            region.inside.data() + static_cast<std::size_t>(y - region.top) * static_cast<std::size_t>(region.width));
+  }
+}
+
 }  // namespace quorvel

@@ -19,4 +19,7 @@ enum class FillRule {
 RegionMask RasterisePolygons(const std::vector<Outline>& polygons, FillRule rule, int left, int top, int width,
                              int height);
 
+// Adds to `region` the pixels of `polygon` filled on its own by `rule`.
+void AddPolygonPixels(const Outline& polygon, FillRule rule, RegionMask& region);
+
 }  // namespace quorvel

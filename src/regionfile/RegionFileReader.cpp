@@ -1,8 +1,10 @@
 #include "regionfile/RegionFileReader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "regionfile/RegionFormat.h"
 
@@ -97,7 +99,7 @@ std::string ParseValues(const char* key, const KeyLine& entry, Limits limits, st
 constexpr long kMaxCount = std::numeric_limits<int16_t>::max();
 
 RegionReadResult BuildPolygons(const std::string& sectionName, int sectionLine, const std::optional<KeyLine>& counts,
-                               const std::optional<KeyLine>& points) {
+                               const std::optional<KeyLine>& points, std::vector<RegionWarning> warnings) {
   const std::string where = "the section [" + sectionName + "] on line " + std::to_string(sectionLine);
   if (!counts) return RegionReadError{where + " has no NumPoints line."};
   if (!points) return RegionReadError{where + " has no PointList line."};
@@ -118,16 +120,33 @@ RegionReadResult BuildPolygons(const std::string& sectionName, int sectionLine, 
   std::size_t vertices = 0;
   for (long count : vertexCounts) vertices += static_cast<std::size_t>(count);
   if (coordinates.size() != 2 * vertices) {
-    return RegionReadError{At(points->line, "PointList holds " + std::to_string(coordinates.size()) +
-                                                " numbers, but NumPoints on line " + std::to_string(counts->line) +
-                                                " asks for " + std::to_string(2 * vertices) + " (two for each of " +
-                                                std::to_string(vertices) + " vertices).")};
+    warnings.push_back(RegionWarning{
+        points->line, "PointList holds " + std::to_string(coordinates.size()) + " numbers, but NumPoints on line " +
+                          std::to_string(counts->line) + " asks for " + std::to_string(2 * vertices) +
+                          " (two for each of " + std::to_string(vertices) +
+                          " vertices); players read such a section differently. Read here: the polygons whose "
+                          "vertices PointList holds in full."});
+  }
+  // One warning for them all: a trace of thin lines can hold hundreds.
+  std::string degenerate;
+  std::size_t degenerateCount = 0;
+  for (std::size_t i = 0; i < vertexCounts.size(); ++i) {
+    if (vertexCounts[i] >= 3) continue;
+    degenerate += (degenerate.empty() ? "" : ", ") + std::to_string(i + 1);
+    ++degenerateCount;
+  }
+  if (degenerateCount > 0) {
+    warnings.push_back(RegionWarning{counts->line, std::to_string(degenerateCount) +
+                                                       " polygons of fewer than three vertices (" + degenerate +
+                                                       "); one player leaves them out, another takes their bounding "
+                                                       "boxes."});
   }
 
-  RegionSection section{sectionLine, {}};
+  RegionSection section{sectionLine, {}, std::move(warnings)};
   section.polygons.reserve(vertexCounts.size());
   std::size_t next = 0;
   for (long count : vertexCounts) {
+    if (next + 2 * static_cast<std::size_t>(count) > coordinates.size()) break;
     Outline polygon;
     polygon.reserve(static_cast<std::size_t>(count));
     for (long v = 0; v < count; ++v, next += 2) polygon.push_back(MakeCoord(coordinates[next], coordinates[next + 1]));
@@ -140,10 +159,13 @@ RegionReadResult BuildPolygons(const std::string& sectionName, int sectionLine, 
 
 RegionReadResult ReadRegionSection(std::istream& in, const std::string& section, std::size_t maxLineLength) {
   LineReader reader(in, maxLineLength);
-  const std::string wanted = "[" + AsciiLower(section) + "]";
+  const std::string asked = "[" + section + "]";
+  const std::string wanted = AsciiLower(asked);
   int sectionLine = 0;
+  bool sectionEnded = false;
   std::optional<KeyLine> counts;
   std::optional<KeyLine> points;
+  std::vector<RegionWarning> warnings;
 
   std::string line;
   for (auto status = reader.Next(line); status != LineReader::Status::End; status = reader.Next(line)) {
@@ -151,16 +173,37 @@ RegionReadResult ReadRegionSection(std::istream& in, const std::string& section,
     if (status == LineReader::Status::TooLong) {
       return RegionReadError{At(number, "the line is longer than " + std::to_string(maxLineLength) + " bytes.")};
     }
-    if (sectionLine == 0) {
-      if (AsciiLower(line) == wanted) sectionLine = number;
+    const bool sectionHere = line.size() == wanted.size() && AsciiLower(line) == wanted;
+    if (sectionHere && sectionLine != 0) {
+      warnings.push_back(RegionWarning{number, "the section " + asked + " appears again (first on line " +
+                                                   std::to_string(sectionLine) +
+                                                   "); some players take the first, some the last. Read here: the "
+                                                   "first."});
+    }
+    if (sectionLine == 0 && sectionHere) {
+      sectionLine = number;
+      if (line != asked) {
+        warnings.push_back(RegionWarning{number, "the section is written " + line + ", not " + asked +
+                                                     "; a player that matches names exactly will not find it."});
+      }
       continue;
     }
-    if (!line.empty() && line[0] == '[') break;
+    if (sectionLine == 0 || sectionEnded) continue;
+    if (!line.empty() && line[0] == '[') {
+      sectionEnded = true;  // the rest is only looked through for the section given again
+      continue;
+    }
     if (line.empty() || line[0] == ';') continue;
 
     const auto equals = line.find('=');
-    const std::string key = AsciiLower(TrimSpaces(line.substr(0, equals)));
+    const std::string written = TrimSpaces(line.substr(0, equals));
+    const std::string key = AsciiLower(written);
     if (equals == std::string::npos || (key != "numpoints" && key != "pointlist")) continue;
+    const std::string keyName = key == "numpoints" ? "NumPoints" : "PointList";
+    if (written != keyName) {
+      warnings.push_back(RegionWarning{number, "the key is written " + written + ", not " + keyName +
+                                                   "; a player that matches names exactly will not read it."});
+    }
     std::optional<KeyLine>& slot = key == "numpoints" ? counts : points;
     if (slot) {
       return RegionReadError{At(number, "a second " + std::string(key == "numpoints" ? "NumPoints" : "PointList") +
@@ -170,7 +213,12 @@ RegionReadResult ReadRegionSection(std::istream& in, const std::string& section,
     slot = KeyLine{number, line.substr(equals + 1)};
   }
   if (sectionLine == 0) return RegionReadError{"there is no section [" + section + "]."};
-  return BuildPolygons(section, sectionLine, counts, points);
+  auto result = BuildPolygons(section, sectionLine, counts, points, std::move(warnings));
+  if (auto* read = std::get_if<RegionSection>(&result)) {
+    std::stable_sort(read->warnings.begin(), read->warnings.end(),
+                     [](const RegionWarning& a, const RegionWarning& b) { return a.line < b.line; });
+  }
+  return result;
 }
 
 }  // namespace quorvel

@@ -11,6 +11,12 @@
 // Values are whole decimal numbers separated by ",", with optional spaces
 // around them; empty values at the end of a line (a merge of no polygons
 // leaves a trailing ",") are ignored, empty values elsewhere are errors.
+//
+// What players are known to read differently is read as described here and
+// reported as a warning: a section or key name in other letters than asked
+// for, the section given again further on, polygons of fewer than three
+// vertices, and NumPoints that does not add up to the vertices in PointList
+// (the polygons are then read as far as PointList holds all their vertices).
 
 #include <cstddef>
 #include <istream>
@@ -26,9 +32,16 @@ namespace quorvel {
 // million vertices.
 constexpr std::size_t kMaxRegionLineLength = std::size_t{16} << 20;
 
+// Something a player may read otherwise than the section was read here.
+struct RegionWarning {
+  int line = 0;  // 1-based
+  std::string message;  // without the line number
+};
+
 struct RegionSection {
   int sectionLine = 0;  // 1-based line number of the "[name]" line
   std::vector<Outline> polygons;
+  std::vector<RegionWarning> warnings;  // in the order of their lines
 };
 
 // Why the file could not be read, beginning with "line N: " where a line is

@@ -23,4 +23,15 @@ PolygonList TraceExactOutlines(const RegionMask& visible);
 // with the mask read row by row as the rings need it instead of held whole.
 PolygonList TraceExactOutlines(const SurfaceImage& surface, const WorkingArea& area, const ColourRule& rule);
 
+// What exact mode writes for the visible pixels.
+enum class ExactStyle {
+  Rectangles,  // disjoint rectangles (TraceVisibleRectangles): read alike however a player combines polygons
+  Outlines,    // one polygon per shape, holes joined by cuts (TraceJoinedOutlines): not as bounding boxes
+};
+
+// The visible pixels of `surface` inside `area` in the given style; the
+// rectangles are read from the picture row by row.
+PolygonList TraceExact(const SurfaceImage& surface, const WorkingArea& area, const ColourRule& rule,
+                       ExactStyle style);
+
 }  // namespace quorvel

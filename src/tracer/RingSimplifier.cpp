@@ -1,5 +1,6 @@
 #include "tracer/RingSimplifier.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -170,16 +171,21 @@ bool SegmentFits(const PixelEdgeRingView& ring, std::size_t from, std::size_t to
   return scan.EndFits();
 }
 
-// Kept corners as indices into the ring, the first one 0.
-void GreedySegments(const PixelEdgeRingView& ring, std::vector<std::size_t>& kept) {
+// Kept corners as indices into the ring, the first one 0. No segment runs
+// past a pinned corner, so every pinned corner is kept.
+void GreedySegments(const PixelEdgeRingView& ring, const std::vector<std::size_t>& pinned,
+                    std::vector<std::size_t>& kept) {
   kept.clear();
   std::size_t i = 0;
   const std::size_t n = ring.corners.size();
+  auto nextPin = pinned.begin();
   while (i < n) {
     kept.push_back(i);
+    while (nextPin != pinned.end() && *nextPin <= i) ++nextPin;
+    const std::size_t limit = nextPin != pinned.end() ? *nextPin : n;
     SegmentScan scan(ring, i);
     std::size_t best = i + 1;
-    while (scan.End() < n && scan.End() < best + kLookAhead && scan.Extend()) {
+    while (scan.End() < limit && scan.End() < best + kLookAhead && scan.Extend()) {
       if (scan.EndFits()) best = scan.End();
     }
     i = best;
@@ -194,14 +200,16 @@ bool Straight(Coord a, Coord b, Coord c) {
 }
 
 // Joins segments that the look-ahead bound split on one straight line: the
-// joined segment meets the same rows at the same crossings.
-// `joined` is working space.
-void JoinStraightRuns(PolygonView ring, std::vector<std::size_t>& kept, std::vector<std::size_t>& joined) {
+// joined segment meets the same rows at the same crossings. Pinned corners
+// stay. `joined` is working space.
+void JoinStraightRuns(PolygonView ring, const std::vector<std::size_t>& pinned, std::vector<std::size_t>& kept,
+                      std::vector<std::size_t>& joined) {
   joined.clear();
   for (std::size_t i = 0; i <= kept.size(); ++i) {
     // The ring's first corner closes it; no division to wrap round.
     const std::size_t next = i < kept.size() ? kept[i] : 0;
-    while (joined.size() >= 2 && Straight(ring[joined[joined.size() - 2]], ring[joined.back()], ring[next])) {
+    while (joined.size() >= 2 && Straight(ring[joined[joined.size() - 2]], ring[joined.back()], ring[next]) &&
+           !std::binary_search(pinned.begin(), pinned.end(), joined.back())) {
       joined.pop_back();
     }
     if (i < kept.size()) joined.push_back(next);
@@ -239,11 +247,13 @@ std::vector<std::size_t> AtLeastFour(const PixelEdgeRingView& ring, const std::v
 
 }  // namespace
 
-PolygonView RingSimplifier::Simplify(const PixelEdgeRingView& ring) {
+PolygonView RingSimplifier::Simplify(const PixelEdgeRingView& ring) { return Simplify(ring, {}); }
+
+PolygonView RingSimplifier::Simplify(const PixelEdgeRingView& ring, const std::vector<std::size_t>& pinned) {
   // A rectangle has no fewer corners to give (single pixels, most rings of noise).
   if (ring.corners.size() <= 4) return ring.corners;
-  GreedySegments(ring, kept_);
-  JoinStraightRuns(ring.corners, kept_, joined_);
+  GreedySegments(ring, pinned, kept_);
+  JoinStraightRuns(ring.corners, pinned, kept_, joined_);
   if (kept_.size() < 4) kept_ = AtLeastFour(ring, kept_);
   result_.clear();
   for (std::size_t i : kept_) result_.push_back(ring.corners[i]);

@@ -38,6 +38,10 @@ class RingSimplifier {
  public:
   // The result is valid until the next call, or while `ring` is.
   PolygonView Simplify(const PixelEdgeRingView& ring);
+  // The same, keeping the corners whose indices `pinned` lists (ascending,
+  // none of them 0) among the vertices, even where they lie on a straight
+  // line: another outline is joined there.
+  PolygonView Simplify(const PixelEdgeRingView& ring, const std::vector<std::size_t>& pinned);
 
  private:
   std::vector<std::size_t> kept_;

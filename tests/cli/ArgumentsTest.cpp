@@ -40,17 +40,22 @@ TEST(ParseArguments, TraceOptionsInBothSpellings) {
 
 TEST(ParseArguments, CheckOptions) {
   const ParsedCommand parsed =
-      ParseArguments({"check", "region.txt", "skin.bmp", "--fill", "winding", "--colour", "4,5", "--diff", "d.png"});
+      ParseArguments({"check", "region.txt", "skin.bmp", "--fill", "winding", "--colour", "4,5", "--diff", "d.png",
+                      "--strict"});
   const auto* options = std::get_if<CheckOptions>(&parsed);
   ASSERT_NE(options, nullptr) << std::get<CliFailure>(parsed).message;
   EXPECT_EQ(options->regionFile, "region.txt");
   EXPECT_EQ(options->image, "skin.bmp");
-  EXPECT_EQ(options->fill, FillRule::Winding);
+  EXPECT_EQ(options->fill, RegionReading::Winding);
   EXPECT_EQ(options->mask.colour.kind, ColourChoice::Kind::PixelAt);
   EXPECT_EQ(options->mask.colour.x, 4);
   EXPECT_EQ(options->mask.colour.y, 5);
   EXPECT_EQ(options->diffPicture, "d.png");
-  EXPECT_EQ(std::get<CheckOptions>(ParseArguments({"check", "r", "i"})).fill, FillRule::Alternate);
+  EXPECT_TRUE(options->strict);
+  EXPECT_FALSE(std::get<CheckOptions>(ParseArguments({"check", "r", "i"})).strict);
+  EXPECT_EQ(std::get<CheckOptions>(ParseArguments({"check", "r", "i"})).fill, std::nullopt) << "every reading";
+  EXPECT_EQ(std::get<CheckOptions>(ParseArguments({"check", "r", "i", "--fill", "bbox"})).fill,
+            RegionReading::BoundingBoxes);
 }
 
 TEST(ParseArguments, HelpWinsAnywhereBeforeDoubleDash) {
@@ -104,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"AppendAndReplace", {"trace", "a.bmp", "--append", "--replace"}, "exclude each other"},
         UsageCase{"EmptyOutput", {"trace", "a.bmp", "-o", ""}, "--output needs a file name"},
         UsageCase{"JsonToStandardOutputTwice", {"trace", "a.bmp", "--json", "-o", "-"}, "both write to standard output"},
-        UsageCase{"BadFill", {"check", "r", "i", "--fill", "nonzero"}, "--fill takes alternate or winding"}),
+        UsageCase{"BadFill", {"check", "r", "i", "--fill", "nonzero"}, "--fill takes union, bbox, alternate or winding"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 }  // namespace

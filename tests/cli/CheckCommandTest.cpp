@@ -4,6 +4,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "CliRunner.h"
 
 namespace quorvel {
@@ -19,11 +22,20 @@ std::string Report(long region, long inside, long outside) {
 
 std::string OnePolygon(const std::string& points) { return "[Normal]\r\nNumPoints=4\r\nPointList=" + points + "\r\n"; }
 
-TEST(CheckCommand, TheBlocksOwnRectangleMatches) {
+TEST(CheckCommand, TheBlocksOwnRectangleMatchesUnderEveryReading) {
   const std::string region = TestData("cli/rectangle.region.txt");
   const CliRun run = RunCli({"check", region, Block()});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out, "Region:           section [Normal] of \"" + region + "\", 1 polygons, alternate fill\n" +
+  EXPECT_EQ(run.out, "Region:           section [Normal] of \"" + region + "\", 1 polygons\n"
+                     "Visible pixels:   12\n"
+                     "union:            match   0 wrongly inside, 0 wrongly outside\n"
+                     "bbox:             match   0 wrongly inside, 0 wrongly outside\n"
+                     "alternate:        match   0 wrongly inside, 0 wrongly outside\n"
+                     "winding:          match   0 wrongly inside, 0 wrongly outside\n"
+                     "Result:           match under every reading\n");
+  const CliRun one = RunCli({"check", region, Block(), "--fill", "alternate"});
+  EXPECT_EQ(one.exitCode, 0) << one.err;
+  EXPECT_EQ(one.out, "Region:           section [Normal] of \"" + region + "\", 1 polygons, alternate fill\n" +
                          Report(12, 0, 0));
 }
 
@@ -41,7 +53,7 @@ TEST_P(OnePixelMiss, IsCountedOnItsSide) {
   Scratch scratch;
   const std::string region = scratch.Path("region.txt");
   WriteBytes(region, OnePolygon(GetParam().points));
-  const CliRun run = RunCli({"check", region, Block()});
+  const CliRun run = RunCli({"check", region, Block(), "--fill", "alternate"});
   EXPECT_EQ(run.exitCode, 4) << run.err;
   EXPECT_NE(run.out.find(Report(GetParam().region, GetParam().wronglyInside, GetParam().wronglyOutside)),
             std::string::npos)
@@ -63,10 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MissCase>& info) { return info.param.name; });
 
 // Two polygons running the same way round, the second inside the first:
-// alternate cuts it out as a hole, winding keeps it filled.
-TEST(CheckCommand, FillRuleDecidesOverlappingPolygons) {
+// alternate cuts it out as a hole; winding, union and bounding boxes keep
+// it filled.
+TEST(CheckCommand, ReadingDecidesOverlappingPolygons) {
   const std::string region = TestData("cli/overlap.region.txt");
-  const CliRun alternate = RunCli({"check", region, Block()});
+  const CliRun every = RunCli({"check", region, Block()});
+  EXPECT_EQ(every.exitCode, 4);
+  EXPECT_NE(every.out.find("union:            match   0 wrongly inside, 0 wrongly outside\n"
+                           "bbox:             match   0 wrongly inside, 0 wrongly outside\n"
+                           "alternate:        differ  0 wrongly inside, 2 wrongly outside\n"
+                           "winding:          match   0 wrongly inside, 0 wrongly outside\n"
+                           "Result:           differ under alternate\n"),
+            std::string::npos)
+      << every.out;
+
+  const CliRun alternate = RunCli({"check", region, Block(), "--fill", "alternate"});
   EXPECT_EQ(alternate.exitCode, 4);
   EXPECT_NE(alternate.out.find(Report(10, 0, 2)), std::string::npos) << alternate.out;
 
@@ -90,14 +113,19 @@ TEST(CheckCommand, SolidModeComparesWithThePickedColour) {
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
 }
 
+// Filled, they add nothing; as bounding boxes, the two-vertex polygon
+// (0,0) (9,7) covers the picture's 9 x 7 pixels from the top left.
 TEST(CheckCommand, DegeneratePolygonsAreReported) {
   Scratch scratch;
   const std::string region = scratch.Path("region.txt");
   WriteBytes(region, "[Normal]\r\nNumPoints=2,4,1\r\nPointList=0,0,9,7,2,2,6,2,6,5,2,5,4,4\r\n");
   const CliRun run = RunCli({"check", region, Block()});
-  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.exitCode, 4) << run.err;
   EXPECT_NE(run.out.find("Degenerate:       2 polygons of fewer than three vertices: 1, 3\n"), std::string::npos)
       << run.out;
+  EXPECT_NE(run.out.find("bbox:             differ  51 wrongly inside, 0 wrongly outside\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Result:           differ under bbox\n"), std::string::npos) << run.out;
 }
 
 TEST(CheckCommand, DiffPictureShowsBothKindsOfMismatch) {
@@ -129,6 +157,58 @@ TEST(CheckCommand, DiffPictureShowsBothKindsOfMismatch) {
   // Matching pixels show the picture faded towards white.
   EXPECT_EQ(picture.pixel(0, 0) | 0xFF000000u, qRgb(255, 191, 255));
   EXPECT_EQ(picture.pixel(4, 3) | 0xFF000000u, qRgb(199, 203, 223));
+}
+
+// The block with a hole written as a polygon of its own, counter-clockwise:
+// filled in by union, cut out by alternate (pixels (3,3) and (4,3)).
+TEST(CheckCommand, DiffPictureDrawsTheReadingAskedForUnionByDefault) {
+  Scratch scratch;
+  const std::string region = scratch.Path("region.txt");
+  WriteBytes(region, "[Normal]\r\nNumPoints=4,4\r\nPointList=2,2,6,2,6,5,2,5,3,3,3,4,5,4,5,3\r\n");
+  const auto bluePixels = [](const std::string& path) {
+    const QImage picture(QString::fromStdString(path));
+    std::vector<std::pair<int, int>> found;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if ((picture.pixel(x, y) | 0xFF000000u) == qRgb(0, 0, 255)) found.emplace_back(x, y);
+      }
+    }
+    return found;
+  };
+  const std::string unionDiff = scratch.Path("union.png");
+  EXPECT_EQ(RunCli({"check", region, Block(), "--diff", unionDiff}).exitCode, 4) << "alternate and winding differ";
+  EXPECT_TRUE(bluePixels(unionDiff).empty());
+  const std::string alternateDiff = scratch.Path("alternate.png");
+  EXPECT_EQ(RunCli({"check", region, Block(), "--fill", "alternate", "--diff", alternateDiff}).exitCode, 4);
+  EXPECT_EQ(bluePixels(alternateDiff), (std::vector<std::pair<int, int>>{{3, 3}, {4, 3}}));
+}
+
+// Warnings go to standard error with the file and line and leave the
+// verdict alone; --strict turns them into a failure of their own, while a
+// region that differs still says so.
+TEST(CheckCommand, WarningsAndStrict) {
+  Scratch scratch;
+  const std::string region = scratch.Path("region.txt");
+  WriteBytes(region, "[normal]\r\nNumPoints=4\r\nPointList=2,2,6,2,6,5,2,5\r\n");
+  const std::string warning = "quorvel-cli: warning: \"" + region +
+                              "\" line 1: the section is written [normal], not [Normal]; a player that matches "
+                              "names exactly will not find it.\n";
+  const CliRun plain = RunCli({"check", region, Block()});
+  EXPECT_EQ(plain.exitCode, 0);
+  EXPECT_EQ(plain.err, warning);
+  EXPECT_NE(plain.out.find("Result:           match under every reading\n"), std::string::npos) << plain.out;
+
+  const CliRun strict = RunCli({"check", region, Block(), "--strict"});
+  EXPECT_EQ(strict.exitCode, 6);
+  EXPECT_EQ(strict.err, warning);
+
+  WriteBytes(region, "[normal]\r\nNumPoints=4\r\nPointList=2,2,6,2,6,6,2,6\r\n");
+  EXPECT_EQ(RunCli({"check", region, Block(), "--strict"}).exitCode, 4);
+
+  WriteBytes(region, "[Normal]\r\nNumPoints=4\r\nPointList=2,2,6,2,6,5,2,5\r\n");
+  const CliRun clean = RunCli({"check", region, Block(), "--strict"});
+  EXPECT_EQ(clean.exitCode, 0);
+  EXPECT_EQ(clean.err, "");
 }
 
 struct CheckFailureCase {
@@ -163,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckFailureCase{"DiffNotWritable", OnePolygon("2,2,6,2,6,5,2,5"), {"--diff", "{scratch}"}, 3,
                          "Could not write the difference picture"},
         CheckFailureCase{"BadFillRule", OnePolygon("2,2,6,2,6,5,2,5"), {"--fill", "evenodd"}, 1,
-                         "--fill takes alternate or winding"}),
+                         "--fill takes union, bbox, alternate or winding"}),
     [](const testing::TestParamInfo<CheckFailureCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -21,10 +21,11 @@ const test::AsciiPicture& FourShapes() {
   return picture;
 }
 
+// As rectangles, the default style, the shapes are the same four.
 PolygonList AllOutlines() {
   const SurfaceImage surface = FourShapes().Surface(kWhite);
-  return TraceExactOutlines(
-      ReadVisibleMask(surface, AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()), kRule));
+  return TraceExact(surface, AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()), kRule,
+                    ExactStyle::Rectangles);
 }
 
 OutlineDecision SkipNumber(int skipped) {
@@ -32,7 +33,7 @@ OutlineDecision SkipNumber(int skipped) {
 }
 
 TEST(ExactRun, EveryOutlineAddedGivesTheTracedList) {
-  const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, kRule, SkipNumber(0),
+  const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, kRule, ExactStyle::Rectangles, SkipNumber(0),
                                                 OfferedRecords::None);
   ASSERT_EQ(AllOutlines().size(), 4u);
   EXPECT_EQ(result.added, AllOutlines());
@@ -41,7 +42,7 @@ TEST(ExactRun, EveryOutlineAddedGivesTheTracedList) {
 
 TEST(ExactRun, SkippedOutlinesAreLeftOutInOrder) {
   const PolygonList all = AllOutlines();
-  const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, kRule, SkipNumber(2),
+  const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, kRule, ExactStyle::Rectangles, SkipNumber(2),
                                                 OfferedRecords::WithoutPoints);
   PolygonList expected;
   for (std::size_t i : {0u, 2u, 3u}) expected.Append(all[i]);
@@ -61,7 +62,7 @@ TEST(ExactRun, SkippedOutlinesAreLeftOutInOrder) {
 
 TEST(ExactRun, PointsKeptWhenAskedFor) {
   const PolygonList all = AllOutlines();
-  const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, kRule, SkipNumber(0),
+  const ExactTraceResult result = RunExactTrace(FourShapes().Surface(kWhite), std::nullopt, kRule, ExactStyle::Rectangles, SkipNumber(0),
                                                 OfferedRecords::WithPoints);
   ASSERT_EQ(result.offered.size(), all.size());
   for (std::size_t i = 0; i < all.size(); ++i) {

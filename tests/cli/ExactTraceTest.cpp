@@ -1,6 +1,6 @@
-// quorvel-cli trace --exact, end to end: whatever the picture, mode and
-// area, check finds the region equal to the visible pixels under both fill
-// rules. tests/data/exact/shapes.bmp (drawn by draw_shapes.py there) holds a
+// quorvel-cli trace --exact, end to end: whatever the picture, mode, area
+// and style, check finds the region equal to the visible pixels under every
+// reading the style promises. tests/data/exact/shapes.bmp (drawn by draw_shapes.py there) holds a
 // ring with an island in its hole, a diagonal line, a checkerboard, a blob
 // cut by the bitmap's edges and a green staircase, on magenta.
 
@@ -9,6 +9,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CliRunner.h"
@@ -38,16 +39,25 @@ void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 
 class ExactTraceMatches : public testing::TestWithParam<MatchCase> {};
 
-TEST_P(ExactTraceMatches, UnderBothFillRules) {
+// The readings each style is exact under.
+const std::vector<std::pair<std::string, std::vector<std::string>>> kStyles = {
+    {"rectangles", {"union", "bbox", "alternate", "winding"}},
+    {"outlines", {"union", "alternate", "winding"}},
+};
+
+TEST_P(ExactTraceMatches, UnderEveryReadingOfTheStyle) {
   const MatchCase& c = GetParam();
   Scratch scratch;
-  const std::string region = scratch.Path("region.txt");
-  const CliRun trace = RunCli(Joined({"trace", c.image(), "--exact", "-o", region}, c.maskOptions));
-  ASSERT_EQ(trace.exitCode, 0) << trace.err;
-  for (const char* fill : {"alternate", "winding"}) {
-    const CliRun check = RunCli(Joined({"check", region, c.image(), "--fill", fill}, c.maskOptions));
-    EXPECT_EQ(check.exitCode, 0) << fill << "\n" << check.out << check.err;
-    EXPECT_NE(check.out.find("Result:           match\n"), std::string::npos) << check.out;
+  for (const auto& [style, readings] : kStyles) {
+    const std::string region = scratch.Path(style + ".txt");
+    const CliRun trace =
+        RunCli(Joined({"trace", c.image(), "--exact", "--exact-style", style, "-o", region}, c.maskOptions));
+    ASSERT_EQ(trace.exitCode, 0) << trace.err;
+    for (const std::string& fill : readings) {
+      const CliRun check = RunCli(Joined({"check", region, c.image(), "--fill", fill}, c.maskOptions));
+      EXPECT_EQ(check.exitCode, 0) << style << " " << fill << "\n" << check.out << check.err;
+      EXPECT_NE(check.out.find("Result:           match\n"), std::string::npos) << check.out;
+    }
   }
 }
 
@@ -108,28 +118,51 @@ INSTANTIATE_TEST_SUITE_P(Areas, ExactTraceInArea,
                                          AreaCase{"SinglePixel", 11, 11, 11, 11}),
                          [](const testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
 
-TEST(ExactTrace, ListShowsOneOutlinePerShapeAndHoleAndWritesNothing) {
+TEST(ExactTrace, ListShowsOneOutlinePerShapeAndWritesNothing) {
   Scratch scratch;
   const std::string region = scratch.Path("region.txt");
-  const CliRun run = RunCli({"trace", Shapes(), "--exact", "--list", "-o", region});
+  const CliRun run = RunCli({"trace", Shapes(), "--exact", "--exact-style", "outlines", "--list", "-o", region});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_FALSE(FileExists(region));
-  // Ring, its hole, the island, the line, the checkerboard with its 8
-  // enclosed gaps, the blob and the staircase.
-  EXPECT_EQ(run.err, "15 outlines found, 15 added, 0 skipped. Nothing was written.\n");
+  // The ring with its hole joined in, the island, the line, the
+  // checkerboard with its 8 enclosed gaps joined in, the blob and the
+  // staircase.
+  EXPECT_EQ(run.err, "6 outlines found, 6 added, 0 skipped. Nothing was written.\n");
   EXPECT_NE(run.out.find("      1        "), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("yes"), std::string::npos) << "no exact outline lies outside the picture\n" << run.out;
 }
 
+// The green staircase alone (rows 24 to 30, each two pixels longer than
+// the one above, from x = 2).
 TEST(ExactTrace, JsonListsTheWrittenPolygons) {
   Scratch scratch;
-  const std::string region = scratch.Path("region.txt");
-  const CliRun run = RunCli({"trace", Shapes(), "--exact", "--json", "-o", region, "--area", "0,22,20,31"});
+  const std::string outlines = scratch.Path("outlines.txt");
+  const CliRun run = RunCli(
+      {"trace", Shapes(), "--exact", "--exact-style", "outlines", "--json", "-o", outlines, "--area", "0,22,20,31"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  // The green staircase alone: one segment down its slanted side.
+  // One segment down its slanted side.
   EXPECT_NE(run.out.find("\"section\""), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("[[2,24],[3,24],[15,30],[2,31]]"), std::string::npos) << run.out;
-  EXPECT_NE(ReadBytes(region).find("NumPoints=4\r\nPointList=2,24,3,24,15,30,2,31\r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(outlines).find("NumPoints=4\r\nPointList=2,24,3,24,15,30,2,31\r\n"), std::string::npos);
+
+  // As rectangles, the default: one a row.
+  const std::string rectangles = scratch.Path("rectangles.txt");
+  const CliRun json = RunCli({"trace", Shapes(), "--exact", "--json", "-o", rectangles, "--area", "0,22,20,31"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  EXPECT_NE(json.out.find("[[2,24],[3,24],[3,25],[2,25]],\n    [[2,25],[5,25],[5,26],[2,26]],"), std::string::npos)
+      << json.out;
+  EXPECT_NE(ReadBytes(rectangles)
+                .find("NumPoints=4,4,4,4,4,4,4\r\nPointList=2,24,3,24,3,25,2,25,2,25,5,25,5,26,2,26,2,26,7,26,7,27,"
+                      "2,27,2,27,9,27,9,28,2,28,2,28,11,28,11,29,2,29,2,29,13,29,13,30,2,30,2,30,15,30,15,31,2,31\r\n"),
+            std::string::npos)
+      << ReadBytes(rectangles);
+}
+
+TEST(ExactTrace, StyleNeedsExactAndAKnownName) {
+  EXPECT_EQ(RunCli({"trace", Shapes(), "--exact-style", "outlines", "--list"}).exitCode, 1);
+  const CliRun unknown = RunCli({"trace", Shapes(), "--exact", "--exact-style", "holes", "--list"});
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_NE(unknown.err.find("--exact-style takes rectangles or outlines"), std::string::npos) << unknown.err;
 }
 
 TEST(ExactTrace, AppendsANewSectionAfterTheOldOnes) {

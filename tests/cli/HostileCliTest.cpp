@@ -78,9 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"NotAPicture", "not-a-picture.bmp", 2, "not a picture that can be read"},
         PictureCase{"Folder", "{folder}", 2, "This is a folder, not a picture file."},
         PictureCase{"Device", "/dev/zero", 2, "This is not an ordinary file."},
-        PictureCase{"OnePixel", "one-pixel.bmp", 0, "1 outlines found, 0 added"},
-        PictureCase{"SpacesAndNonAscii", "{awkward name}", 0, "1 outlines found, 0 added"},
-        PictureCase{"Widest", "{wide 32764}", 0, "outlines found"},
+        // Nothing to add, so nothing is written.
+        PictureCase{"OnePixel", "one-pixel.bmp", 5, "1 outlines found, 0 added"},
+        PictureCase{"SpacesAndNonAscii", "{awkward name}", 5, "1 outlines found, 0 added"},
+        // Loads and traces; the one outline found lies outside the picture.
+        PictureCase{"Widest", "{wide 32764}", 5, "1 outlines found, 0 added"},
         PictureCase{"OneTooWide", "{wide 32765}", 2, "The picture is 32765 x 1 pixels; at most 32764"}),
     [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 

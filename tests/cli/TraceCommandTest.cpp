@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CliRunner.h"
 
 namespace quorvel {
@@ -56,9 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"OutsideSkippedByDefault", {}, Section("Normal", "6", kBlock)},
         ChoiceCase{"KeepOutside", {"--keep-outside"}, Section("Normal", "7,6", kBand + "," + kBlock)},
         ChoiceCase{"SkipByNumber", {"--keep-outside", "--skip", "2"}, Section("Normal", "7", kBand)},
-        ChoiceCase{"SkipEverything", {"--skip=1,2"}, Section("Normal", "", "")},
         ChoiceCase{"AreaLeavesOutTheBand", {"--keep-outside", "--area", "1,1,8,7"}, Section("Normal", "6", kBlock)},
-        ChoiceCase{"EmptyArea", {"--keep-outside", "--area", "5,5,4,4"}, Section("Normal", "", "")},
         ChoiceCase{"SectionAsTyped", {"--section", "windowShade"}, Section("windowShade", "6", kBlock)},
         ChoiceCase{"TopLeftPickIsAuto", {"--colour", "0,0"}, Section("Normal", "6", kBlock)},
         // The margin takes the picked colour, so in solid mode it is traced
@@ -78,6 +78,45 @@ TEST(TraceCommand, AppendMergesIntoTheExistingSection) {
             kMergeHeader + kHeader + Section("Normal", "7,6,6", kBand + "," + kBlock + "," + kBlock));
   EXPECT_NE(run.err.find("merged into"), std::string::npos) << run.err;
 }
+
+struct NothingAddedCase {
+  const char* name;
+  std::vector<std::string> options;
+};
+
+void PrintTo(const NothingAddedCase& c, std::ostream* os) { *os << c.name; }
+
+class NothingAdded : public testing::TestWithParam<NothingAddedCase> {};
+
+// No empty section is ever written or merged: it could hide a player's window.
+TEST_P(NothingAdded, WritesAndMergesNothing) {
+  Scratch scratch;
+  const std::string output = scratch.Path("region.txt");
+  const std::string old = ReadBytes(TestData("trace/block.region.txt"));
+  WriteBytes(output, old);
+  for (const std::string& target : {output, std::string("-")}) {
+    std::vector<std::string> args = {"trace", Block(), "-o", target, "--append"};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.exitCode, 5) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("0 added"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("nothing was written, since a section without polygons can hide a player's window.\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  EXPECT_EQ(ReadBytes(output), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Block, NothingAdded,
+    testing::Values(NothingAddedCase{"SkipEverything", {"--skip=1,2"}},
+                    NothingAddedCase{"OnlyOutside", {"--skip=2"}},
+                    NothingAddedCase{"EmptyArea", {"--keep-outside", "--area", "5,5,4,4"}},
+                    NothingAddedCase{"ExactWithNothingVisible", {"--exact", "--area", "0,0,1,7"}},
+                    NothingAddedCase{"ExactEverythingSkipped", {"--exact", "--exact-style", "outlines", "--skip=1"}}),
+    [](const testing::TestParamInfo<NothingAddedCase>& info) { return info.param.name; });
 
 TEST(TraceCommand, ReplaceWritesANewFile) {
   Scratch scratch;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "regionfile/RegionFileReader.h"
 
@@ -84,12 +87,47 @@ INSTANTIATE_TEST_SUITE_P(
                       "coordinate (-32768 to 32767)."},
         MalformedCase{"NegativeCount", "[Normal]\r\nNumPoints=-1\r\nPointList=\r\n",
                       "line 2: NumPoints value 1, -1, is outside the range of a vertex count (0 to 32767)."},
-        MalformedCase{"CountsDoNotAddUp", "[Normal]\r\nNumPoints=2,1\r\nPointList=1,1,2,2,3\r\n",
-                      "line 3: PointList holds 5 numbers, but NumPoints on line 2 asks for 6 (two for each of 3 "
-                      "vertices)."},
         MalformedCase{"SecondNumPoints", "[Normal]\r\nNumPoints=0\r\nNumPoints=0\r\nPointList=\r\n",
                       "line 3: a second NumPoints line in the section (the first is on line 2)."}),
     [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
+
+// (line, the start of the message) of each warning.
+using WarningList = std::vector<std::pair<int, std::string>>;
+
+WarningList Warnings(const RegionSection& section) {
+  WarningList list;
+  for (const RegionWarning& warning : section.warnings) {
+    list.emplace_back(warning.line, warning.message.substr(0, warning.message.find(';')));
+  }
+  return list;
+}
+
+TEST(ReadRegionSection, WarnsOfWhatPlayersReadDifferently) {
+  // The first matching section, in other letters, is read; the later one is named.
+  EXPECT_EQ(Warnings(Section(Read("[NORMAL]\r\nNumPoints=3\r\nPointList=0,0,1,0,1,1\r\n"
+                                  "[Other]\r\n[Normal]\r\nNumPoints=0\r\nPointList=\r\n"))),
+            (WarningList{{1, "the section is written [NORMAL], not [Normal]"},
+                         {5, "the section [Normal] appears again (first on line 1)"}}));
+  EXPECT_EQ(Warnings(Section(Read("[Normal]\r\n numPoints =3\r\nPOINTLIST=0,0,1,0,1,1\r\n"))),
+            (WarningList{{2, "the key is written numPoints, not NumPoints"},
+                         {3, "the key is written POINTLIST, not PointList"}}));
+  const RegionSection short_ = Section(Read("[Normal]\r\nNumPoints=4,1,2\r\nPointList=0,0,1,0,1,1,0,1,5,5,6,6,7,7\r\n"));
+  EXPECT_EQ(Warnings(short_), (WarningList{{2, "2 polygons of fewer than three vertices (2, 3)"}}));
+  EXPECT_EQ(short_.polygons.size(), 3u) << "read as written";
+  EXPECT_TRUE(Warnings(Section(Read("[Normal]\r\nNumPoints=3\r\nPointList=0,0,1,0,1,1\r\n"))).empty());
+}
+
+// Read as far as PointList holds whole polygons; numbers beyond are left.
+TEST(ReadRegionSection, CountsThatDoNotAddUpAreReadAsFarAsThePointsGo) {
+  const RegionSection fewer = Section(Read("[Normal]\r\nNumPoints=3,3\r\nPointList=0,0,4,0,4,4,9,9,8,8\r\n"));
+  EXPECT_EQ(Warnings(fewer), (WarningList{{3, "PointList holds 10 numbers, but NumPoints on line 2 asks for 12 (two "
+                                              "for each of 6 vertices)"}}));
+  EXPECT_EQ(fewer.polygons, (std::vector<Outline>{{{0, 0}, {4, 0}, {4, 4}}}));
+
+  const RegionSection more = Section(Read("[Normal]\r\nNumPoints=3\r\nPointList=0,0,4,0,4,4,9\r\n"));
+  EXPECT_EQ(Warnings(more).size(), 1u);
+  EXPECT_EQ(more.polygons, (std::vector<Outline>{{{0, 0}, {4, 0}, {4, 4}}}));
+}
 
 TEST(ReadRegionSection, RefusesAHugeLineWithoutHoldingIt) {
   std::string points;

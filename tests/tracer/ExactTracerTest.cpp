@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -16,7 +17,10 @@
 #include "support/MaskDrawing.h"
 #include "support/RandomMasks.h"
 #include "grid/VisiblePixels.h"
+#include "regionfile/RegionReadings.h"
 #include "tracer/BoundaryRings.h"
+#include "tracer/JoinedOutlines.h"
+#include "tracer/VisibleRectangles.h"
 
 namespace quorvel {
 namespace {
@@ -50,6 +54,9 @@ TEST(TraceFromPictureTest, SameOutlinesAsFromTheWholeMask) {
       EXPECT_EQ(TraceExactOutlines(surface, area, rule), fromMask)
           << "area " << area.AreaLeft << "," << area.AreaTop << " - " << area.AreaRight << "," << area.AreaBottom
           << " mode " << static_cast<int>(mode);
+      const RegionMask mask = ReadVisibleMask(surface, area, rule);
+      EXPECT_EQ(TraceExact(surface, area, rule, ExactStyle::Rectangles), TraceVisibleRectangles(mask));
+      EXPECT_EQ(TraceExact(surface, area, rule, ExactStyle::Outlines), TraceJoinedOutlines(mask));
     }
     EXPECT_GT(rings, 0u);
   }
@@ -180,6 +187,78 @@ void ExpectExactRings(const RegionMask& mask) {
   EXPECT_EQ(holes, CountComponents(mask, false, false, true)) << "one counter-clockwise ring per hole";
 }
 
+std::vector<Outline> AsOutlines(const PolygonList& polygons) {
+  std::vector<Outline> outlines;
+  for (const PolygonView polygon : polygons) outlines.emplace_back(polygon.begin(), polygon.end());
+  return outlines;
+}
+
+// Whether each reading gives back the mask (one pixel of margin all round).
+void ExpectReadings(const std::vector<Outline>& polygons, const RegionMask& mask,
+                    std::initializer_list<RegionReading> readings, const char* style) {
+  const auto expected = MaskToAscii(mask, mask.left - 1, mask.top - 1, mask.width + 2, mask.height + 2);
+  for (const RegionReading reading : readings) {
+    const RegionMask region = ReadRegion(polygons, reading, mask.left - 1, mask.top - 1, mask.width + 2, mask.height + 2);
+    EXPECT_EQ(MaskToAscii(region), expected) << style << " under " << ReadingName(reading);
+  }
+}
+
+// Rectangles: exact under every reading, each one four corners clockwise,
+// each row's run maximal, and no rectangle that could have gone on down
+// into an identical run below it.
+void ExpectExactRectangles(const RegionMask& mask) {
+  const std::vector<Outline> rectangles = AsOutlines(TraceVisibleRectangles(mask));
+  ExpectReadings(rectangles, mask,
+                 {RegionReading::Union, RegionReading::BoundingBoxes, RegionReading::Alternate, RegionReading::Winding},
+                 "rectangles");
+  std::map<std::pair<int, int>, std::pair<int, int>> runEndingAbove;  // (left, bottom) -> (right, top)
+  for (const Outline& r : rectangles) {
+    ASSERT_EQ(r.size(), 4u);
+    const int left = r[0].X;
+    const int top = r[0].Y;
+    const int right = r[2].X;
+    const int bottom = r[2].Y;
+    EXPECT_EQ(test::AsPoints(r), (test::Points{{left, top}, {right, top}, {right, bottom}, {left, bottom}}));
+    EXPECT_TRUE(left < right && top < bottom);
+    for (int y = top; y < bottom; ++y) {
+      EXPECT_FALSE(mask.At(left - 1, y) || mask.At(right, y)) << "run not maximal at row " << y;
+    }
+    runEndingAbove[{left, bottom}] = {right, top};
+  }
+  for (const Outline& r : rectangles) {
+    const auto above = runEndingAbove.find({r[0].X, r[0].Y});
+    EXPECT_FALSE(above != runEndingAbove.end() && above->second.first == r[2].X)
+        << "rectangle at (" << r[0].X << ", " << r[0].Y << ") repeats the run above it";
+  }
+}
+
+// Outlines: exact under union, alternate and winding; one polygon per
+// visible component; no crossings; no straight vertices; a hole costs at
+// most four vertices more than the plain exact outlines (see JoinedOutlines.h).
+void ExpectExactJoinedOutlines(const RegionMask& mask) {
+  const std::vector<Outline> polygons = AsOutlines(TraceJoinedOutlines(mask));
+  ExpectReadings(polygons, mask, {RegionReading::Union, RegionReading::Alternate, RegionReading::Winding}, "outlines");
+  EXPECT_EQ(static_cast<int>(polygons.size()), CountComponents(mask, true, true, false)) << "one polygon per shape";
+  EXPECT_EQ(CountCrossings(polygons), 0) << "polygons may touch but never cross";
+  std::size_t joinedVertices = 0;
+  for (const Outline& polygon : polygons) {
+    joinedVertices += polygon.size();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const Coord a = polygon[i];
+      const Coord b = polygon[(i + 1) % polygon.size()];
+      const Coord c = polygon[(i + 2) % polygon.size()];
+      const int64_t cross = int64_t{b.X - a.X} * (c.Y - b.Y) - int64_t{b.Y - a.Y} * (c.X - b.X);
+      const int64_t dot = int64_t{b.X - a.X} * (c.X - b.X) + int64_t{b.Y - a.Y} * (c.Y - b.Y);
+      EXPECT_FALSE(cross == 0 && dot > 0) << "straight vertex " << (i + 1) % polygon.size();
+      EXPECT_NE(a, b) << "repeated vertex " << i;
+    }
+  }
+  std::size_t separateVertices = 0;
+  for (const PolygonView ring : TraceExactOutlines(mask)) separateVertices += ring.size();
+  const std::size_t holes = static_cast<std::size_t>(CountComponents(mask, false, false, true));
+  EXPECT_LE(joinedVertices, separateVertices + 4 * holes);
+}
+
 using MaskMaker = RegionMask (*)(std::mt19937&);
 
 struct MaskFamily {
@@ -272,11 +351,13 @@ class ExactnessTest : public testing::TestWithParam<MaskFamily> {};
 
 constexpr int kMasksPerFamily = 500;
 
-TEST_P(ExactnessTest, RingsGiveBackTheMaskUnderBothFillRules) {
+TEST_P(ExactnessTest, EveryStyleGivesBackTheMaskUnderItsReadings) {
   std::mt19937 random(GetParam().seed);
   for (int i = 0; i < kMasksPerFamily; ++i) {
     const RegionMask mask = GetParam().make(random);
     ExpectExactRings(mask);
+    ExpectExactRectangles(mask);
+    ExpectExactJoinedOutlines(mask);
     if (HasFailure()) {
       ADD_FAILURE() << "mask " << i << " at (" << mask.left << ", " << mask.top << "):\n"
                     << testing::PrintToString(MaskToAscii(mask));

@@ -1,0 +1,36 @@
+#pragma once
+// The ways players are known to build a window's shape from a section's
+// polygons. Every one takes a pixel (x, y) as the point (x, y), with left and
+// top edges inside and right and bottom edges outside (see Rasterise.h); they
+// differ in how the polygons combine.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "regionfile/Rasterise.h"
+#include "tracer/Outline.h"
+
+namespace quorvel {
+
+enum class RegionReading {
+  Union,          // each polygon filled on its own (alternate fill inside it), the results united
+  BoundingBoxes,  // each polygon's bounding box, right and bottom exclusive, the boxes united
+  Alternate,      // all polygons together: inside an odd number of them
+  Winding,        // all polygons together: a nonzero winding number
+};
+
+constexpr RegionReading kAllReadings[] = {RegionReading::Union, RegionReading::BoundingBoxes,
+                                          RegionReading::Alternate, RegionReading::Winding};
+
+// The reading's name on the command line: union, bbox, alternate, winding.
+const char* ReadingName(RegionReading reading);
+std::optional<RegionReading> ReadingNamed(const std::string& name);
+
+// The region over the pixels x in [left, left + width), y in [top, top + height).
+// Under Union, Alternate and Winding, polygons of fewer than three vertices
+// add nothing; a bounding box adds nothing when it has no width or height.
+RegionMask ReadRegion(const std::vector<Outline>& polygons, RegionReading reading, int left, int top, int width,
+                      int height);
+
+}  // namespace quorvel
