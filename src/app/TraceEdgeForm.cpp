@@ -359,7 +359,11 @@ void TraceEdgeForm::OnTracingStarting() { ShowMoment(Moment::TracingStarting); }
 
 void TraceEdgeForm::OnGridReady() { ShowMoment(Moment::GridReady); }
 
-void TraceEdgeForm::OnOutlineAccepted() { ShowMoment(Moment::OutlineAccepted); }
+// An added outline is work that closing or loading would lose.
+void TraceEdgeForm::OnOutlineAccepted() {
+  TraceSaved = false;
+  ShowMoment(Moment::OutlineAccepted);
+}
 
 void TraceEdgeForm::OnNoMoreEdges() { ShowMoment(Moment::NoMoreEdges); }
 

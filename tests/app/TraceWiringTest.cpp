@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -90,7 +91,9 @@ TEST_F(TraceWiringTest, ButtonsFollowTheCycle) {
   EXPECT_TRUE(form_.TraceButton().isEnabled());
   EXPECT_EQ(form_.DefaultButton(), &form_.LoadButton());
 
-  // A new load returns the buttons to their loaded state, area mode off.
+  // A new load (asked about, as outlines were added) returns the buttons to
+  // their loaded state, area mode off.
+  dialogs_.yesNoAnswers.push_back(true);
   dialogs_.openAnswers.push_back(other_);
   form_.LoadButton().click();
   EXPECT_EQ(form_.TraceButton().text(), "Start Tracing");
@@ -136,7 +139,34 @@ TEST_F(TraceWiringTest, AddingEveryOutlineKeepsThePolygonsInOrder) {
   };
   EXPECT_EQ(form_.Cycle().AcceptedTraces(), expected);
   EXPECT_EQ(form_.StatusBar().text(), "No more edges to trace.");
-  EXPECT_TRUE(form_.TraceSaved);  // tracing alone never marks the work unsaved
+}
+
+// Loaded from the command line, the work is unsaved from the first Add on:
+// closing or loading again asks, and a confirmed save ends the asking.
+TEST_F(TraceWiringTest, AnAddedOutlineIsAskedAboutHoweverThePictureWasLoaded) {
+  StartFromCommandLine();
+  form_.TraceButton().click();
+  EXPECT_TRUE(form_.TraceSaved) << "tracing alone loses nothing";
+  EXPECT_TRUE(RequestClose());
+  EXPECT_TRUE(dialogs_.questions.empty());
+
+  form_.AddButton().click();
+  dialogs_.yesNoAnswers = {false, false};
+  EXPECT_FALSE(RequestClose());
+  form_.LoadButton().click();
+  ASSERT_EQ(dialogs_.questions.size(), 2u);
+  EXPECT_EQ(dialogs_.questions[0].title, "Exit without saving ?");
+  EXPECT_EQ(dialogs_.questions[1].title, "Load without saving ?");
+  EXPECT_TRUE(dialogs_.openRequests.empty());
+  EXPECT_EQ(form_.Cycle().AcceptedTraces().size(), 1u);
+
+  const QString target = dir_.filePath("region.txt");
+  dialogs_.saveAnswers.push_back(target);
+  dialogs_.modalScripts.push_back([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+  form_.TraceButton().click();
+  EXPECT_TRUE(QFile::exists(target));
+  EXPECT_TRUE(RequestClose());
+  EXPECT_EQ(dialogs_.questions.size(), 2u);
 }
 
 // Clicks that arrive while a step lets events run are carried out after it.
