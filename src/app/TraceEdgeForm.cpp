@@ -19,7 +19,9 @@
 #include "toolkit/ClickLabel.h"
 #include "toolkit/ColourSwatch.h"
 #include "toolkit/ContextHelp.h"
+#include "toolkit/ElidingLabel.h"
 #include "toolkit/EventPump.h"
+#include "toolkit/FileDropTarget.h"
 #include "toolkit/FitCaption.h"
 #include "toolkit/FormGeometry.h"
 #include "toolkit/OpenFileFlags.h"
@@ -111,7 +113,7 @@ void TraceEdgeForm::BuildControls() {
   pBox_ = Place(new PictureSurface(this), "PBox", kPBoxRect, scale, 270);
   pBox_->hide();
 
-  statusBar_ = Place(new QLabel(FormTexts::kPressLoad, this), "StatusBar", kStatusBarRect, scale);
+  statusBar_ = Place(new ElidingLabel(FormTexts::kPressLoad, this), "StatusBar", kStatusBarRect, scale);
   statusBar_->setFrameShape(QFrame::Box);
 
   // The order in which Tab moves the focus; labels never take it.
@@ -138,6 +140,13 @@ void TraceEdgeForm::ConnectControls() {
   }
   connect(changeColour_, &QPushButton::clicked, this, &TraceEdgeForm::ChangeColourClick);
   connect(transLabel_, &ClickLabel::Clicked, this, &TraceEdgeForm::TransLabelClick);
+  // A drop is answered after the drag has ended, so that its questions do
+  // not hold up the program the file was dragged from; like a click, it
+  // waits for a running step.
+  new FileDropTarget(*this, [this](const QString& path) {
+    QMetaObject::invokeMethod(
+        this, [this, path] { gate_.Submit([this, path] { LoadDroppedFile(path); }); }, Qt::QueuedConnection);
+  });
   // Area selection and colour picking on the picture; a child of the window.
   new AreaSelectionControls(*setArea_, *pBox_, *tColour_, *statusBar_,
                             [this](const WorkingArea& area) { cycle_.SelectArea(area); }, this);
@@ -220,17 +229,26 @@ void TraceEdgeForm::CentreOnScreen() {
       QPoint(CentredEdge(screenSize.width(), outer.width()), CentredEdge(screenSize.height(), outer.height())));
 }
 
+bool TraceEdgeForm::MayLoadAnother() {
+  return TraceSaved || dialogs_.AskYesNo(FormTexts::kLoadUnsavedText, FormTexts::kLoadUnsavedTitle);
+}
+
 void TraceEdgeForm::LoadButtonClick() {
-  if (!TraceSaved && !dialogs_.AskYesNo(FormTexts::kLoadUnsavedText, FormTexts::kLoadUnsavedTitle)) return;
+  if (!MayLoadAnother()) return;
 
   comDlg_.DialogTitle = FormTexts::kOpenTitle;
-  comDlg_.Filter = FormTexts::kOpenFilter;
+  comDlg_.Filter = FormTexts::OpenFilter(PictureFilePatterns());
   comDlg_.FilterIndex = 1;
   comDlg_.Flags = kOpenFlags;
   comDlg_.FileName.clear();
   if (comDlg_.ShowOpen() == CommonDialog::kCancelError) return;
 
   if (LoadImageFile(comDlg_.FileName)) TraceSaved = false;
+}
+
+// A file dropped on the window loads as one chosen in the Open dialog.
+void TraceEdgeForm::LoadDroppedFile(const QString& path) {
+  if (MayLoadAnother() && LoadImageFile(path)) TraceSaved = false;
 }
 
 bool TraceEdgeForm::LoadImageFile(const QString& path) {

@@ -48,6 +48,9 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   // that cannot be loaded is reported to the user and changes nothing;
   // returns whether the picture was loaded.
   bool LoadImageFile(const QString& path);
+  // A picture file dropped on the window: asks as Load Bitmap does, then
+  // loads it.
+  void LoadDroppedFile(const QString& path);
 
   // Replaces the event pump that the long passes call (tests inject clicks
   // from here).
@@ -93,6 +96,8 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   void ShowMoment(Moment moment);
   void SetDefaultButton(QPushButton* button);
   void CentreOnScreen();
+  // Asks before unsaved work is dropped; true when loading may go on.
+  bool MayLoadAnother();
   void SizeToPicture();
   void SubmitClick(QPushButton& button, void (TraceEdgeForm::*handler)());
   void FinishClick();

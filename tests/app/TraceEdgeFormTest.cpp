@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -152,7 +153,16 @@ TEST_F(TraceEdgeFormTest, OpenDialogIsAskedWithItsSettings) {
   ASSERT_EQ(dialogs_.openRequests.size(), 1u);
   const FileDialogRequest& request = dialogs_.openRequests.front();
   EXPECT_EQ(request.title, "Load Bitmap");
-  EXPECT_EQ(request.filter, "Bitmaps(*.bmp)|*.bmp|All Files(*.*)|*.*");
+  // Bitmaps first, then every format the picture loader reads, then all files.
+  const QStringList entries = request.filter.split('|');
+  ASSERT_EQ(entries.size(), 6);
+  EXPECT_EQ(entries.mid(0, 2), (QStringList{"Bitmaps(*.bmp)", "*.bmp"}));
+  EXPECT_EQ(entries.mid(4, 2), (QStringList{"All Files(*.*)", "*.*"}));
+  const QStringList pictures = entries[3].split(';');
+  EXPECT_EQ(entries[2], QStringLiteral("Pictures(%1)").arg(entries[3]));
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+    EXPECT_TRUE(pictures.contains("*." + QString::fromLatin1(format))) << format.toStdString();
+  }
   EXPECT_EQ(request.filterIndex, 1);
   EXPECT_EQ(request.flags, 0x209004u);
   EXPECT_EQ(request.fileName, "");
