@@ -13,6 +13,7 @@
 #include "app/ContextIDs.h"
 #include "app/FinishStep.h"
 #include "app/FormTexts.h"
+#include "app/OutsideNotice.h"
 #include "app/WindowSizing.h"
 #include "picture/PictureFile.h"
 #include "toolkit/BoldCaption.h"
@@ -280,8 +281,8 @@ void TraceEdgeForm::SizeToPicture() {
   const TwipsPerPixel scale = ScreenTwipsPerPixel(screen());
   FormGeometry geometry(*this, scale);
   const QSize picture(pBox_->Pixels().BitmapWidth(), pBox_->Pixels().BitmapHeight());
-  const PictureLayout layout = LayoutForPicture(picture, scale, PictureSurface::kFrameWidth,
-                                                geometry.OuterSize() - geometry.InnerSize());
+  const PictureLayout layout = LayoutForPicture(picture, pBox_->contentsRect().size(), scale,
+                                                PictureSurface::kFrameWidth, geometry.OuterSize() - geometry.InnerSize());
   geometry.SetOuterSize(layout.windowOuter);
   statusBar_->setGeometry(scale.ToPixels(layout.statusBar));
   cycle_.ResetForLoad(layout.area);
@@ -303,15 +304,27 @@ void TraceEdgeForm::TraceButtonClick() {
     FinishClick();
     return;
   }
-  gate_.RunStep([this] { cycle_.StartTracing(pBox_->Pixels(), *this); });
+  RunTraceStep([this] { cycle_.StartTracing(pBox_->Pixels(), *this); });
 }
 
 void TraceEdgeForm::AddButtonClick() {
-  gate_.RunStep([this] { cycle_.Add(*this); });
+  RunTraceStep([this] { cycle_.Add(*this); });
 }
 
 void TraceEdgeForm::SkipButtonClick() {
-  gate_.RunStep([this] { cycle_.Skip(*this); });
+  RunTraceStep([this] { cycle_.Skip(*this); });
+}
+
+// Once a step has offered the next outline, the status line tells whether
+// it lies outside the picture, before the user answers Add or Skip.
+void TraceEdgeForm::RunTraceStep(const std::function<void()>& step) {
+  gate_.RunStep([this, &step] {
+    step();
+    if (!addButton_->isEnabled()) return;
+    const SurfaceImage& pixels = pBox_->Pixels();
+    statusBar_->setText(WithOutsideNotice(statusBar_->text(), cycle_.TracePoints(), pixels.BitmapWidth(),
+                                          pixels.BitmapHeight()));
+  });
 }
 
 void TraceEdgeForm::FinishClick() {

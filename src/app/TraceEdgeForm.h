@@ -101,6 +101,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   void SizeToPicture();
   void SubmitClick(QPushButton& button, void (TraceEdgeForm::*handler)());
   void FinishClick();
+  void RunTraceStep(const std::function<void()>& step);
   void InitHelp();
   void QuitHelp();
 

@@ -8,6 +8,10 @@ namespace quorvel {
 
 namespace {
 
+// The band beyond the surface: grey, hatched, unlike any picture's margin.
+const QColor kBeyondColour(128, 128, 128);
+const QColor kBeyondHatch(224, 224, 224);
+
 QColor ToQColor(Colour colour) { return QColor::fromRgb(static_cast<QRgb>(colour) & 0xFFFFFFu); }
 
 int ButtonCode(Qt::MouseButtons buttons) {
@@ -56,7 +60,7 @@ bool PictureSurface::LoadPicture(const QImage& picture) {
                          picture_.height(), static_cast<int>(picture_.bytesPerLine() / 4));
   pixels_.SetBackground(background);
   loaded_ = true;
-  drawing_ = QImage(pixels_.SurfaceWidth(), pixels_.SurfaceHeight(), QImage::Format_ARGB32_Premultiplied);
+  drawing_ = QImage(ShownSize(), QImage::Format_ARGB32_Premultiplied);
   drawing_.fill(Qt::transparent);
   drawnBounds_ = QRect();
   FitToInnerArea();
@@ -67,8 +71,13 @@ bool PictureSurface::LoadPicture(const QImage& picture) {
 void PictureSurface::FitToInnerArea() {
   const qreal ratio = devicePixelRatioF();
   const int frame = 2 * frameWidth();
-  setFixedSize(static_cast<int>(std::ceil(pixels_.SurfaceWidth() / ratio)) + frame,
-               static_cast<int>(std::ceil(pixels_.SurfaceHeight() / ratio)) + frame);
+  const QSize shown = ShownSize();
+  setFixedSize(static_cast<int>(std::ceil(shown.width() / ratio)) + frame,
+               static_cast<int>(std::ceil(shown.height() / ratio)) + frame);
+}
+
+QSize PictureSurface::ShownSize() const {
+  return QSize(pixels_.SurfaceWidth() + kBeyondSurface, pixels_.SurfaceHeight() + kBeyondSurface);
 }
 
 int PictureSurface::InnerWidth() const {
@@ -187,9 +196,12 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
   const QRectF exposed = QRectF(event->rect()).translated(-contentsRect().topLeft());
   const QRect part = QRectF(exposed.topLeft() * ratio, exposed.size() * ratio)
                          .toAlignedRect()
-                         .intersected(QRect(0, 0, pixels_.SurfaceWidth(), pixels_.SurfaceHeight()));
+                         .intersected(QRect(QPoint(0, 0), ShownSize()));
   if (part.isEmpty()) return;
-  painter.fillRect(part, ToQColor(Background()));
+  painter.fillRect(part, kBeyondColour);
+  painter.fillRect(part, QBrush(kBeyondHatch, Qt::BDiagPattern));
+  painter.fillRect(part.intersected(QRect(0, 0, pixels_.SurfaceWidth(), pixels_.SurfaceHeight())),
+                   ToQColor(Background()));
   const QRect picturePart = part.intersected(picture_.rect());
   if (!picturePart.isEmpty()) painter.drawImage(picturePart.topLeft(), picture_, picturePart);
   painter.drawImage(part.topLeft(), drawing_, part);

@@ -5,7 +5,9 @@
 //
 // Surface pixel units: (0, 0) is the top-left pixel inside the frame; the
 // inner area is the picture plus a 2-pixel margin on the right and at the
-// bottom in the background colour. Mouse positions are reported in these
+// bottom in the background colour. Beyond it a hatched band shows the cells
+// that the passes visit outside the surface, so that an outline drawn there
+// can be seen. Mouse positions are reported in these
 // units whatever the device pixel ratio, also outside the surface while it
 // holds the capture.
 
@@ -31,6 +33,8 @@ class PictureSurface : public QFrame {
   static constexpr int kCtrlKey = 2;
   static constexpr int kAltKey = 4;
   static constexpr int kFrameWidth = 2;
+  // The columns and rows beyond the surface that the passes visit.
+  static constexpr int kBeyondSurface = 2;
 
   explicit PictureSurface(QWidget* parent = nullptr);
 
@@ -43,6 +47,8 @@ class PictureSurface : public QFrame {
   // is loaded.
   int InnerWidth() const;
   int InnerHeight() const;
+  // What is shown inside the frame: the inner area and the band beyond it.
+  QSize ShownSize() const;
 
   // The colour shown at (x, y), read from the image buffer; kOutsideSurface
   // outside the inner area or before any picture is loaded.

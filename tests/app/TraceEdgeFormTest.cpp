@@ -227,9 +227,10 @@ TEST_F(TraceEdgeFormTest, LoadSetsTheControlsTheColourAndTheWindowSize) {
   EXPECT_TRUE(form_.SetArea().isEnabled());
   EXPECT_TRUE(form_.ChangeColour().isEnabled());
   EXPECT_FALSE(form_.PBox().PreviewVisible());
-  EXPECT_EQ(OuterSizeTwips(), QSize(6315, 2895));
+  // The surface shows the band beyond it too: two pixels more each way.
+  EXPECT_EQ(OuterSizeTwips(), QSize(6315, 2925));
   const TwipsPerPixel scale = ScreenTwipsPerPixel();
-  EXPECT_EQ(form_.StatusBar().geometry(), scale.ToPixels(QRect(0, 2645, 6315, 255)));
+  EXPECT_EQ(form_.StatusBar().geometry(), scale.ToPixels(QRect(0, 2675, 6315, 255)));
   EXPECT_EQ(form_.Cycle().Grid().Area(), (WorkingArea{0, 0, 278, 119}));
 }
 
@@ -301,7 +302,7 @@ TEST_P(FailedLoadTest, ReportsTheFileAndChangesNothing) {
   EXPECT_EQ(form_.TColour().FillColour(), kKey);
   EXPECT_EQ(form_.TransLabel().text(), "Solid Colour:");
   EXPECT_EQ(form_.Cycle().Grid().Area(), (WorkingArea{0, 0, 278, 119}));
-  EXPECT_EQ(OuterSizeTwips(), QSize(6315, 2895));
+  EXPECT_EQ(OuterSizeTwips(), QSize(6315, 2925));
   EXPECT_TRUE(form_.TraceButton().isEnabled());
   EXPECT_EQ(form_.StatusBar().text(),
             "Click the Transparent Colour label to toggle between solid/Transparent colour select");

@@ -76,7 +76,7 @@ TEST_F(TraceWiringTest, ButtonsFollowTheCycle) {
   EXPECT_TRUE(form_.LoadButton().isEnabled());
   EXPECT_EQ(form_.DefaultButton(), &form_.AddButton());
   EXPECT_EQ(form_.PBox().CurrentPointer(), PictureSurface::Pointer::Default);
-  EXPECT_EQ(form_.StatusBar().text(), "Done.");
+  EXPECT_EQ(form_.StatusBar().text(), "Done. This outline lies outside the picture.");  // the band
 
   form_.AddButton().click();
   EXPECT_TRUE(form_.TraceButton().isEnabled());
@@ -139,6 +139,24 @@ TEST_F(TraceWiringTest, AddingEveryOutlineKeepsThePolygonsInOrder) {
   };
   EXPECT_EQ(form_.Cycle().AcceptedTraces(), expected);
   EXPECT_EQ(form_.StatusBar().text(), "No more edges to trace.");
+}
+
+// The band beyond the picture is offered first: it is shown on the surface
+// and the status line says that it lies outside; the block then is not.
+TEST_F(TraceWiringTest, AnOutlineOutsideThePictureIsShownAndSaidToBeOutside) {
+  StartFromCommandLine();
+  form_.TraceButton().click();
+  ASSERT_EQ(form_.Cycle().TracePoints().front(), MakeCoord(10, 0));
+  const QImage shown = form_.PBox().grab().toImage();
+  const int f = PictureSurface::kFrameWidth;
+  EXPECT_EQ(shown.pixel(f + 11, f + 7) & 0xFFFFFFu, 0x00FF00u) << "the band's far corner, (11, 7)";
+  EXPECT_TRUE(form_.StatusBar().text().endsWith("This outline lies outside the picture."));
+
+  for (const char* inside : {"the block", "the single pixel (5, 1)"}) {
+    form_.SkipButton().click();
+    ASSERT_TRUE(form_.AddButton().isEnabled());
+    EXPECT_FALSE(form_.StatusBar().text().contains("outside")) << inside;
+  }
 }
 
 // Loaded from the command line, the work is unsaved from the first Add on:
@@ -244,7 +262,7 @@ TEST_F(TraceWiringTest, CloseDuringAStepIsRefusedThenAskedAfterIt) {
   form_.TraceButton().click();
   ASSERT_EQ(dialogs_.questions.size(), 1u);
   EXPECT_EQ(dialogs_.questions[0].title, "Exit without saving ?");
-  EXPECT_EQ(form_.StatusBar().text(), "Done.");
+  EXPECT_EQ(form_.StatusBar().text(), "Done. This outline lies outside the picture.");  // the step ran whole
 }
 
 // Enter presses the default button unless a button has the focus; after a

@@ -1,4 +1,6 @@
+#include <QCoreApplication>
 #include <QHelpEvent>
+#include <QTest>
 #include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@ const QString kLong = QStringLiteral("Click the Transparent Colour label to togg
 
 QString ToolTipAfterHovering(ElidingLabel& label) {
   QToolTip::hideText();
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
   QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), label.mapToGlobal(QPoint(2, 2)));
   QCoreApplication::sendEvent(&label, &help);
   return QToolTip::isVisible() ? QToolTip::text() : QString();

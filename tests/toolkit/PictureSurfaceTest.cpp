@@ -46,8 +46,25 @@ TEST_F(PictureSurfaceTest, InnerAreaIsThePicturePlusTheMarginInTheBackgroundColo
   // The core reads the very same values.
   EXPECT_EQ(surface_.Pixels().PixelColour(4, 3), kKey);
   EXPECT_EQ(surface_.Pixels().PixelColour(1, 0), kRed);
-  // The widget holds the inner area and the 2-pixel frame on each side.
-  EXPECT_EQ(surface_.size(), QSize(5 + 4, 4 + 4));
+  // The widget holds the inner area, the band beyond it and the 2-pixel
+  // frame on each side.
+  EXPECT_EQ(surface_.size(), QSize(5 + 2 + 4, 4 + 2 + 4));
+}
+
+// The passes walk two columns and rows beyond the surface: they are shown
+// hatched in grey, and an outline drawn there shows over them.
+TEST_F(PictureSurfaceTest, TheBandBeyondTheSurfaceShowsTheLinesDrawnThere) {
+  const int f = PictureSurface::kFrameWidth;
+  const auto shownAt = [&](int x, int y) { return surface_.grab().toImage().pixel(f + x, f + y) & 0xFFFFFFu; };
+  for (auto [x, y] : {std::pair{5, 0}, {6, 5}, {0, 4}, {6, 0}}) {
+    const uint colour = shownAt(x, y);
+    EXPECT_TRUE(colour == 0x808080u || colour == 0xE0E0E0u) << x << "," << y << ": " << std::hex << colour;
+  }
+  surface_.DrawLine(MakeCoord(6, 0), MakeCoord(6, 5), 0x00FF00);
+  surface_.DrawLine(MakeCoord(0, 5), MakeCoord(6, 5), 0x00FF00);
+  for (auto [x, y] : {std::pair{6, 0}, {6, 5}, {0, 5}}) EXPECT_EQ(shownAt(x, y), 0x00FF00u) << x << "," << y;
+  surface_.ClearDrawing();
+  EXPECT_NE(shownAt(6, 0), 0x00FF00u);
 }
 
 TEST_F(PictureSurfaceTest, LinesAreKeptUntilClearedAndNeverChangeThePicture) {
@@ -236,7 +253,8 @@ TEST(PictureSurfaceScaledTest, ShowsOnePicturePixelPerDevicePixelAndReportsPictu
   surface.SetBackground(kKey);
   surface.show();
   EXPECT_EQ(surface.InnerWidth(), 5);
-  EXPECT_EQ(surface.size(), QSize(3 + 4, 2 + 4));  // 5 x 4 device pixels round up to 3 x 2 units
+  // 5 x 4 device pixels and the 2-pixel band round up to 4 x 3 units.
+  EXPECT_EQ(surface.size(), QSize(4 + 4, 3 + 4));
 
   const QImage shown = surface.grab().toImage();  // in device pixels
   const int f = 2 * PictureSurface::kFrameWidth;
