@@ -289,8 +289,9 @@ void TraceEdgeForm::SizeToPicture() {
 }
 
 void TraceEdgeForm::ChangeColourClick() {
-  // A cancel keeps the line colour; nothing else can go wrong here.
-  comDlg_.ShowColor();
+  // A cancel keeps the line colour; nothing else can go wrong here. A colour
+  // the user picked is drawn as it is, without the contrasting edge.
+  if (comDlg_.ShowColor() != CommonDialog::kCancelError) pBox_->SetLineEdges(false);
 }
 
 void TraceEdgeForm::TransLabelClick() {

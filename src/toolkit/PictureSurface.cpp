@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "toolkit/LineContrast.h"
+
 namespace quorvel {
 
 namespace {
@@ -62,6 +64,7 @@ bool PictureSurface::LoadPicture(const QImage& picture) {
   loaded_ = true;
   drawing_ = QImage(ShownSize(), QImage::Format_ARGB32_Premultiplied);
   drawing_.fill(Qt::transparent);
+  edges_ = drawing_.copy();
   drawnBounds_ = QRect();
   FitToInnerArea();
   update();
@@ -108,9 +111,15 @@ void PictureSurface::SetBackground(Colour colour) {
 // list of thousands that grows line by line.
 void PictureSurface::DrawLine(Coord from, Coord to, Colour colour) {
   if (drawing_.isNull()) return;
+  const QColor line = ToQColor(colour);
   QPainter painter(&drawing_);
-  painter.setPen(QPen(ToQColor(colour), 1));
+  painter.setPen(QPen(line, 1));
   painter.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+  if (lineEdges_) {
+    QPainter edge(&edges_);
+    edge.setPen(QPen(ContrastingEdge(line), 1));
+    edge.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+  }
   const QRect touched = QRect(QPoint(from.X, from.Y), QPoint(to.X, to.Y)).normalized();
   drawnBounds_ |= touched;
   unpaintedLines_ |= touched;
@@ -119,9 +128,11 @@ void PictureSurface::DrawLine(Coord from, Coord to, Colour colour) {
 
 void PictureSurface::ClearDrawing() {
   if (drawnBounds_.isEmpty()) return;
-  QPainter painter(&drawing_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.fillRect(drawnBounds_, Qt::transparent);
+  for (QImage* layer : {&drawing_, &edges_}) {
+    QPainter painter(layer);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(drawnBounds_, Qt::transparent);
+  }
   update(ToWidgetRect(drawnBounds_));
   drawnBounds_ = QRect();
   unpaintedLines_ = QRect();
@@ -204,6 +215,12 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
                    ToQColor(Background()));
   const QRect picturePart = part.intersected(picture_.rect());
   if (!picturePart.isEmpty()) painter.drawImage(picturePart.topLeft(), picture_, picturePart);
+  // The edges one device pixel to each side, under the lines; an edge in
+  // the part may come from a line just outside it.
+  const QRect edgeSource = part.adjusted(-1, -1, 1, 1).intersected(edges_.rect());
+  for (const QPointF shift : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)}) {
+    painter.drawImage(QPointF(edgeSource.topLeft()) + shift, edges_, edgeSource);
+  }
   painter.drawImage(part.topLeft(), drawing_, part);
   if (preview_.visible) {
     painter.setPen(QPen(QColor(255, 0, 0), 0));

@@ -63,6 +63,10 @@ class PictureSurface : public QFrame {
   // is never drawn on.
   void DrawLine(Coord from, Coord to, Colour colour);
   void ClearDrawing();
+  // Whether lines drawn from now on get a thin contrasting edge, one device
+  // pixel wide (see LineContrast.h). On at first.
+  void SetLineEdges(bool on) { lineEdges_ = on; }
+  bool LineEdges() const { return lineEdges_; }
 
   void SetPointer(Pointer pointer);
   Pointer CurrentPointer() const { return pointer_; }
@@ -110,7 +114,9 @@ class PictureSurface : public QFrame {
   void UpdatePreview();
 
   QImage picture_;  // Format_RGB32; owns the pixels that pixels_ reads
-  QImage drawing_;  // the lines, transparent elsewhere; inner-area sized
+  QImage drawing_;  // the lines, transparent elsewhere; sized as shown
+  QImage edges_;    // the lines in their edge colour; drawn shifted under drawing_
+  bool lineEdges_ = true;
   QRect drawnBounds_;     // where lines were drawn since the drawing was last cleared
   QRect unpaintedLines_;  // where lines were drawn since the last repaint
   SurfaceImage pixels_{nullptr, 0, 0, 0};

@@ -253,13 +253,16 @@ TEST_F(TraceEdgeFormTest, ModeLabelTogglesAndTwoClicksRestoreIt) {
   EXPECT_EQ(form_.TransLabel().text(), "Transparent Colour:");
 }
 
+// Lines get a contrasting edge until the user picks a colour of his own.
 TEST_F(TraceEdgeFormTest, ColourDialogKeepsTheLineColourOnCancel) {
   const QColor before = form_.ComDlg().Color;
   dialogs_.colourAnswers = {std::nullopt, QColor(10, 20, 30)};
   form_.ChangeColour().click();
   EXPECT_EQ(form_.ComDlg().Color, before);
+  EXPECT_TRUE(form_.PBox().LineEdges());
   form_.ChangeColour().click();
   EXPECT_EQ(form_.ComDlg().Color, QColor(10, 20, 30));
+  EXPECT_FALSE(form_.PBox().LineEdges());
 }
 
 // A picture that cannot be used is reported and leaves the window exactly

@@ -77,6 +77,50 @@ TEST_F(PictureSurfaceTest, LinesAreKeptUntilClearedAndNeverChangeThePicture) {
   EXPECT_EQ(surface_.grab().toImage().pixel(inner) & 0xFFFFFFu, static_cast<uint>(kKey));
 }
 
+// A line the colour of the picture under it still shows by its edge: one
+// pixel each side, black along light lines and white along dark ones,
+// unless edges are off. The line itself is drawn over the edges.
+struct EdgeCase {
+  const char* name;
+  Colour picture;
+  Colour line;
+  bool edges;
+  Colour besideTheLine;
+};
+
+TEST(PictureSurfaceEdgeTest, LinesGetAContrastingEdgeUnlessItIsOff) {
+  const EdgeCase cases[] = {
+      {"GreenOnGreen", 0x00FF00, 0x00FF00, true, 0x000000},
+      {"NavyOnNavy", 0x000080, 0x000080, true, 0xFFFFFF},
+      {"EdgesOff", 0x00FF00, 0x00FF00, false, 0x00FF00},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage picture(6, 5, QImage::Format_RGB32);
+    picture.fill(QColor::fromRgb(c.picture));
+    PictureSurface surface;
+    ASSERT_TRUE(surface.LoadPicture(picture));
+    surface.SetLineEdges(c.edges);
+    surface.DrawLine(MakeCoord(1, 2), MakeCoord(3, 2), c.line);
+    surface.DrawLine(MakeCoord(3, 2), MakeCoord(3, 3), c.line);
+    const QImage shown = surface.grab().toImage();
+    const auto at = [&](int x, int y) {
+      const int f = PictureSurface::kFrameWidth;
+      return static_cast<Colour>(shown.pixel(f + x, f + y) & 0xFFFFFFu);
+    };
+    EXPECT_EQ(at(2, 2), c.line);
+    EXPECT_EQ(at(3, 3), c.line) << "a line over another's edge";
+    for (auto [x, y] : {std::pair{2, 1}, {2, 3}, {0, 2}, {4, 2}, {3, 4}}) {
+      EXPECT_EQ(at(x, y), c.besideTheLine) << x << "," << y;
+    }
+    EXPECT_EQ(at(5, 0), c.picture) << "away from the line";
+    surface.ClearDrawing();
+    EXPECT_EQ(surface.grab().toImage().pixel(PictureSurface::kFrameWidth + 2, PictureSurface::kFrameWidth + 1) &
+                  0xFFFFFFu,
+              c.picture);
+  }
+}
+
 TEST_F(PictureSurfaceTest, SettingTheBackgroundRecoloursTheMarginAndClearsTheDrawing) {
   const QPoint margin(PictureSurface::kFrameWidth + 4, PictureSurface::kFrameWidth + 3);
   surface_.DrawLine(MakeCoord(4, 3), MakeCoord(4, 3), 0x00FF00);
