@@ -15,6 +15,7 @@
 #include "app/FormTexts.h"
 #include "app/OutsideNotice.h"
 #include "app/WindowSizing.h"
+#include "app/ZoomControls.h"
 #include "picture/PictureFile.h"
 #include "toolkit/BoldCaption.h"
 #include "toolkit/ClickLabel.h"
@@ -149,6 +150,9 @@ void TraceEdgeForm::ConnectControls() {
         this, [this, path] { gate_.Submit([this, path] { LoadDroppedFile(path); }); }, Qt::QueuedConnection);
   });
   // Area selection and colour picking on the picture; a child of the window.
+  new ZoomControls(*this, *pBox_, [this] {
+    if (pBox_->isVisibleTo(this)) SizeToPicture();
+  });
   new AreaSelectionControls(*setArea_, *pBox_, *tColour_, *statusBar_,
                             [this](const WorkingArea& area) { cycle_.SelectArea(area); }, this);
 }
@@ -268,6 +272,7 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   tColour_->SetFillColour(pBox_->PixelColour(0, 0));
   pBox_->SetBackground(tColour_->FillColour());
   SizeToPicture();
+  cycle_.ResetForLoad(AreaForSurface(pBox_->InnerWidth(), pBox_->InnerHeight()));
   ShowMoment(Moment::Loaded);
   pBox_->ClearDrawing();
   SetCaptionBold(*setArea_, false);
@@ -275,17 +280,19 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   return true;
 }
 
-// Sizes the window around the picture surface, places the status line at
-// its foot and resets the trace state for the surface's area.
+// Sizes the window around the picture surface, as far as the screen allows
+// (the surface scrolls beyond that), places the status line at its foot and
+// keeps the window on the screen.
 void TraceEdgeForm::SizeToPicture() {
   const TwipsPerPixel scale = ScreenTwipsPerPixel(screen());
   FormGeometry geometry(*this, scale);
+  pBox_->SetSizeLimit(SurfaceSizeLimit(geometry.AvailableSize(), scale));
   const QSize picture(pBox_->Pixels().BitmapWidth(), pBox_->Pixels().BitmapHeight());
   const PictureLayout layout = LayoutForPicture(picture, pBox_->contentsRect().size(), scale,
                                                 PictureSurface::kFrameWidth, geometry.OuterSize() - geometry.InnerSize());
   geometry.SetOuterSize(layout.windowOuter);
   statusBar_->setGeometry(scale.ToPixels(layout.statusBar));
-  cycle_.ResetForLoad(layout.area);
+  geometry.KeepOnScreen();
 }
 
 void TraceEdgeForm::ChangeColourClick() {
@@ -358,6 +365,12 @@ void TraceEdgeForm::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   QuitHelp();
+}
+
+// Sized before it was first shown, the window may have grown by its frame.
+void TraceEdgeForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FormGeometry(*this, ScreenTwipsPerPixel(screen())).KeepOnScreen();
 }
 
 void TraceEdgeForm::keyPressEvent(QKeyEvent* event) {

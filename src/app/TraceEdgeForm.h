@@ -86,6 +86,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // The moments at which the buttons change, each worked out in ShowMoment.
@@ -98,7 +99,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   void CentreOnScreen();
   // Asks before unsaved work is dropped; true when loading may go on.
   bool MayLoadAnother();
-  void SizeToPicture();
+  void SizeToPicture();  // at the surface's zoom
   void SubmitClick(QPushButton& button, void (TraceEdgeForm::*handler)());
   void FinishClick();
   void RunTraceStep(const std::function<void()>& step);

@@ -22,6 +22,11 @@ int CentredEdge(double screenTwips, double windowTwips) {
   return static_cast<int>(freeSpace / 2);
 }
 
+QSize SurfaceSizeLimit(QSize screenTwips, TwipsPerPixel scale) {
+  return QSize(static_cast<int>((screenTwips.width() - kExtraWidth) / scale.x),
+               static_cast<int>((screenTwips.height() - kExtraHeight) / scale.y));
+}
+
 PictureLayout LayoutForPicture(QSize picture, QSize shown, TwipsPerPixel scale, int surfaceFramePixels,
                                QSize windowFrame) {
   const int margin = SurfaceImage::kMargin;

@@ -25,6 +25,10 @@ struct PictureLayout {
 // the surface shows beyond it) within a frame of `surfaceFramePixels` on
 // each side. `windowFrame` is the window's outer size minus its inner
 // size. The window keeps a minimum size of 6315 x 2715.
+// The largest outer size, in pixels, of a picture surface whose window fits
+// on a screen of `screenTwips`: what the controls around it leave free.
+QSize SurfaceSizeLimit(QSize screenTwips, TwipsPerPixel scale);
+
 PictureLayout LayoutForPicture(QSize picture, QSize shown, TwipsPerPixel scale, int surfaceFramePixels,
                                QSize windowFrame);
 

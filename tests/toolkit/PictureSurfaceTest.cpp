@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QBackingStore>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -119,6 +120,61 @@ TEST(PictureSurfaceEdgeTest, LinesGetAContrastingEdgeUnlessItIsOff) {
                   0xFFFFFFu,
               c.picture);
   }
+}
+
+// At 3x each pixel is a 3 x 3 block, unsmoothed, lines too (their edge
+// stays one device pixel); the mouse still reports picture pixels.
+TEST_F(PictureSurfaceTest, ZoomShowsBlocksAndReportsPicturePixels) {
+  surface_.SetZoom(3);
+  EXPECT_EQ(surface_.size(), QSize(7 * 3 + 4, 6 * 3 + 4));
+  surface_.DrawLine(MakeCoord(2, 3), MakeCoord(2, 3), 0x00FF00);
+  const QImage shown = surface_.grab().toImage();
+  const auto at = [&](int x, int y) {
+    const int f = PictureSurface::kFrameWidth;
+    return static_cast<Colour>(shown.pixel(f + x, f + y) & 0xFFFFFFu);
+  };
+  EXPECT_EQ(at(2, 2), kKey);
+  EXPECT_EQ(at(3, 0), kRed);
+  EXPECT_EQ(at(5, 2), kRed);
+  EXPECT_EQ(at(3, 3), kBlue);
+  EXPECT_EQ(at(6, 9), 0x00FF00u);
+  EXPECT_EQ(at(8, 11), 0x00FF00u);
+  EXPECT_EQ(at(5, 10), 0x000000u) << "the edge, one device pixel";
+  EXPECT_EQ(at(4, 10), kKey);
+
+  QSignalSpy down(&surface_, &PictureSurface::MouseDown);
+  QTest::mousePress(&surface_, Qt::LeftButton, {}, surface_.contentsRect().topLeft() + QPoint(7, 4));
+  ASSERT_EQ(down.count(), 1);
+  EXPECT_FLOAT_EQ(down.first()[2].toFloat(), 7.0f / 3);
+  EXPECT_FLOAT_EQ(down.first()[3].toFloat(), 4.0f / 3);
+
+  surface_.SetZoom(9);
+  EXPECT_EQ(surface_.Zoom(), 8);
+  surface_.SetZoom(0);
+  EXPECT_EQ(surface_.Zoom(), 1);
+}
+
+// Limited to less than the zoomed picture, the surface scrolls: scroll bars
+// appear, and the view and the mouse positions move with them.
+TEST_F(PictureSurfaceTest, APictureLargerThanTheLimitScrolls) {
+  surface_.SetZoom(8);  // 56 x 48
+  surface_.SetSizeLimit(QSize(30, 30));
+  EXPECT_EQ(surface_.size(), QSize(30, 30));
+  QScrollBar& bar = surface_.HorizontalBar();
+  ASSERT_TRUE(bar.isVisibleTo(&surface_));
+  ASSERT_TRUE(surface_.VerticalBar().isVisibleTo(&surface_));
+  bar.setValue(8);  // one picture pixel
+
+  const int f = PictureSurface::kFrameWidth;
+  EXPECT_EQ(surface_.grab().toImage().pixel(f, f) & 0xFFFFFFu, static_cast<uint>(kRed)) << "pixel (1, 0)";
+  QSignalSpy down(&surface_, &PictureSurface::MouseDown);
+  QTest::mousePress(&surface_, Qt::LeftButton, {}, surface_.contentsRect().topLeft());
+  ASSERT_EQ(down.count(), 1);
+  EXPECT_FLOAT_EQ(down.first()[2].toFloat(), 1.0f);
+
+  surface_.SetSizeLimit(QSize());
+  EXPECT_EQ(surface_.size(), QSize(56 + 4, 48 + 4));
+  EXPECT_FALSE(bar.isVisibleTo(&surface_));
 }
 
 TEST_F(PictureSurfaceTest, SettingTheBackgroundRecoloursTheMarginAndClearsTheDrawing) {
