@@ -2,6 +2,7 @@
 // The main window's own texts.
 
 #include <QString>
+#include <QStringList>
 
 namespace quorvel::FormTexts {
 
@@ -22,7 +23,11 @@ inline const QString kExitUnsavedText =
 inline const QString kExitUnsavedTitle = QStringLiteral("Exit without saving ?");
 
 inline const QString kOpenTitle = QStringLiteral("Load Bitmap");
-inline const QString kOpenFilter = QStringLiteral("Bitmaps(*.bmp)|*.bmp|All Files(*.*)|*.*");
+// Bitmaps first, then every picture format that `patterns` names ("*.png").
+inline QString OpenFilter(const QStringList& patterns) {
+  const QString pictures = patterns.join(QLatin1Char(';'));
+  return QStringLiteral("Bitmaps(*.bmp)|*.bmp|Pictures(%1)|%1|All Files(*.*)|*.*").arg(pictures);
+}
 
 // Why `path` could not be loaded; `reason` is one sentence.
 inline QString LoadFailure(const QString& path, const QString& reason) {

@@ -14,13 +14,17 @@
 #include "app/FinishStep.h"
 #include "app/FormTexts.h"
 #include "app/StatusText.h"
+#include "app/OutsideNotice.h"
 #include "app/WindowSizing.h"
+#include "app/ZoomControls.h"
 #include "picture/PictureFile.h"
 #include "toolkit/BoldCaption.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/ColourSwatch.h"
 #include "toolkit/ContextHelp.h"
+#include "toolkit/ElidingLabel.h"
 #include "toolkit/EventPump.h"
+#include "toolkit/FileDropTarget.h"
 #include "toolkit/FitCaption.h"
 #include "toolkit/FormGeometry.h"
 #include "toolkit/OpenFileFlags.h"
@@ -111,7 +115,7 @@ void TraceEdgeForm::BuildControls() {
   pBox_ = Place(new PictureSurface(this), "PBox", kPBoxRect, scale, 270);
   pBox_->hide();
 
-  statusBar_ = Place(new QLabel(FormTexts::kPressLoad, this), "StatusBar", kStatusBarRect, scale);
+  statusBar_ = Place(new ElidingLabel(FormTexts::kPressLoad, this), "StatusBar", kStatusBarRect, scale);
   statusBar_->setFrameShape(QFrame::Box);
 
   // The order in which Tab moves the focus; labels never take it.
@@ -138,7 +142,17 @@ void TraceEdgeForm::ConnectControls() {
   }
   connect(changeColour_, &QPushButton::clicked, this, &TraceEdgeForm::ChangeColourClick);
   connect(transLabel_, &ClickLabel::Clicked, this, &TraceEdgeForm::TransLabelClick);
+  // A drop is answered after the drag has ended, so that its questions do
+  // not hold up the program the file was dragged from; like a click, it
+  // waits for a running step.
+  new FileDropTarget(*this, [this](const QString& path) {
+    QMetaObject::invokeMethod(
+        this, [this, path] { gate_.Submit([this, path] { LoadDroppedFile(path); }); }, Qt::QueuedConnection);
+  });
   // Area selection and colour picking on the picture; a child of the window.
+  new ZoomControls(*this, *pBox_, [this] {
+    if (pBox_->isVisibleTo(this)) SizeToPicture();
+  });
   new AreaSelectionControls(*setArea_, *pBox_, *tColour_, *statusBar_, colourRule_.chosen,
                             [this](const WorkingArea& area) { cycle_.SelectArea(area); }, this);
 }
@@ -236,17 +250,26 @@ void TraceEdgeForm::CentreOnScreen() {
       QPoint(CentredEdge(screenSize.width(), outer.width()), CentredEdge(screenSize.height(), outer.height())));
 }
 
+bool TraceEdgeForm::MayLoadAnother() {
+  return TraceSaved || dialogs_.AskYesNo(FormTexts::kLoadUnsavedText, FormTexts::kLoadUnsavedTitle);
+}
+
 void TraceEdgeForm::LoadButtonClick() {
-  if (!TraceSaved && !dialogs_.AskYesNo(FormTexts::kLoadUnsavedText, FormTexts::kLoadUnsavedTitle)) return;
+  if (!MayLoadAnother()) return;
 
   comDlg_.DialogTitle = FormTexts::kOpenTitle;
-  comDlg_.Filter = FormTexts::kOpenFilter;
+  comDlg_.Filter = FormTexts::OpenFilter(PictureFilePatterns());
   comDlg_.FilterIndex = 1;
   comDlg_.Flags = kOpenFlags;
   comDlg_.FileName.clear();
   if (comDlg_.ShowOpen() == CommonDialog::kCancelError) return;
 
   if (LoadImageFile(comDlg_.FileName)) TraceSaved = false;
+}
+
+// A file dropped on the window loads as one chosen in the Open dialog.
+void TraceEdgeForm::LoadDroppedFile(const QString& path) {
+  if (MayLoadAnother() && LoadImageFile(path)) TraceSaved = false;
 }
 
 bool TraceEdgeForm::LoadImageFile(const QString& path) {
@@ -265,6 +288,7 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   SetChosenColour(pBox_->PixelColour(0, 0));
   pBox_->SetBackground(colourRule_.chosen);
   SizeToPicture();
+  cycle_.ResetForLoad(AreaForSurface(pBox_->InnerWidth(), pBox_->InnerHeight()));
   ShowMoment(Moment::Loaded);
   pBox_->ClearDrawing();
   SetCaptionBold(*setArea_, false);
@@ -272,22 +296,25 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   return true;
 }
 
-// Sizes the window around the picture surface, places the status line at
-// its foot and resets the trace state for the surface's area.
+// Sizes the window around the picture surface, as far as the screen allows
+// (the surface scrolls beyond that), places the status line at its foot and
+// keeps the window on the screen.
 void TraceEdgeForm::SizeToPicture() {
   const TwipsPerPixel scale = ScreenTwipsPerPixel(screen());
   FormGeometry geometry(*this, scale);
+  pBox_->SetSizeLimit(SurfaceSizeLimit(geometry.AvailableSize(), scale));
   const QSize picture(pBox_->Pixels().BitmapWidth(), pBox_->Pixels().BitmapHeight());
-  const PictureLayout layout = LayoutForPicture(picture, scale, PictureSurface::kFrameWidth,
-                                                geometry.OuterSize() - geometry.InnerSize());
+  const PictureLayout layout = LayoutForPicture(picture, pBox_->contentsRect().size(), scale,
+                                                PictureSurface::kFrameWidth, geometry.OuterSize() - geometry.InnerSize());
   geometry.SetOuterSize(layout.windowOuter);
   statusBar_->setGeometry(scale.ToPixels(layout.statusBar));
-  cycle_.ResetForLoad(layout.area);
+  geometry.KeepOnScreen();
 }
 
 void TraceEdgeForm::ChangeColourClick() {
-  // A cancel keeps the line colour; nothing else can go wrong here.
-  comDlg_.ShowColor();
+  // A cancel keeps the line colour; nothing else can go wrong here. A colour
+  // the user picked is drawn as it is, without the contrasting edge.
+  if (comDlg_.ShowColor() != CommonDialog::kCancelError) pBox_->SetLineEdges(false);
 }
 
 void TraceEdgeForm::TransLabelClick() {
@@ -299,15 +326,27 @@ void TraceEdgeForm::TraceButtonClick() {
     FinishClick();
     return;
   }
-  gate_.RunStep([this] { cycle_.StartTracing(pBox_->Pixels(), *this); });
+  RunTraceStep([this] { cycle_.StartTracing(pBox_->Pixels(), *this); });
 }
 
 void TraceEdgeForm::AddButtonClick() {
-  gate_.RunStep([this] { cycle_.Add(*this); });
+  RunTraceStep([this] { cycle_.Add(*this); });
 }
 
 void TraceEdgeForm::SkipButtonClick() {
-  gate_.RunStep([this] { cycle_.Skip(*this); });
+  RunTraceStep([this] { cycle_.Skip(*this); });
+}
+
+// Once a step has offered the next outline, the status line tells whether
+// it lies outside the picture, before the user answers Add or Skip.
+void TraceEdgeForm::RunTraceStep(const std::function<void()>& step) {
+  gate_.RunStep([this, &step] {
+    step();
+    if (!addButton_->isEnabled()) return;
+    const SurfaceImage& pixels = pBox_->Pixels();
+    statusBar_->setText(WithOutsideNotice(statusBar_->text(), cycle_.TracePoints(), pixels.BitmapWidth(),
+                                          pixels.BitmapHeight()));
+  });
 }
 
 void TraceEdgeForm::FinishClick() {
@@ -342,6 +381,12 @@ void TraceEdgeForm::closeEvent(QCloseEvent* event) {
   QuitHelp();
 }
 
+// Sized before it was first shown, the window may have grown by its frame.
+void TraceEdgeForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FormGeometry(*this, ScreenTwipsPerPixel(screen())).KeepOnScreen();
+}
+
 void TraceEdgeForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
     QWidget::keyPressEvent(event);
@@ -372,7 +417,11 @@ void TraceEdgeForm::OnTracingStarting() { ShowMoment(Moment::TracingStarting); }
 
 void TraceEdgeForm::OnGridReady() { ShowMoment(Moment::GridReady); }
 
-void TraceEdgeForm::OnOutlineAccepted() { ShowMoment(Moment::OutlineAccepted); }
+// An added outline is work that closing or loading would lose.
+void TraceEdgeForm::OnOutlineAccepted() {
+  TraceSaved = false;
+  ShowMoment(Moment::OutlineAccepted);
+}
 
 void TraceEdgeForm::OnNoMoreEdges() { ShowMoment(Moment::NoMoreEdges); }
 

@@ -50,6 +50,9 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   // that cannot be loaded is reported to the user and changes nothing;
   // returns whether the picture was loaded.
   bool LoadImageFile(const QString& path);
+  // A picture file dropped on the window: asks as Load Bitmap does, then
+  // loads it.
+  void LoadDroppedFile(const QString& path);
 
   // Replaces the event pump that the long passes call (tests inject clicks
   // from here).
@@ -75,7 +78,8 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   QPushButton* DefaultButton() const { return defaultButton_; }
 
   // Whether loading another bitmap or closing asks first: false from a
-  // load through the Open dialog until a save has been confirmed.
+  // load through the Open dialog, or from an Add however the picture was
+  // loaded, until a save has been confirmed.
   bool TraceSaved = true;
   // The save options dialog's answer.
   int16_t PassBack = 0;
@@ -84,6 +88,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // The moments at which the buttons change, each worked out in ShowMoment.
@@ -99,9 +104,12 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   void SetTraceStep(TraceStep step);
   void SetDefaultButton(QPushButton* button);
   void CentreOnScreen();
-  void SizeToPicture();
+  // Asks before unsaved work is dropped; true when loading may go on.
+  bool MayLoadAnother();
+  void SizeToPicture();  // at the surface's zoom
   void SubmitClick(QPushButton& button, void (TraceEdgeForm::*handler)());
   void FinishClick();
+  void RunTraceStep(const std::function<void()>& step);
   void InitHelp();
   void QuitHelp();
 

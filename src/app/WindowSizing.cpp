@@ -22,10 +22,16 @@ int CentredEdge(double screenTwips, double windowTwips) {
   return static_cast<int>(freeSpace / 2);
 }
 
-PictureLayout LayoutForPicture(QSize picture, TwipsPerPixel scale, int surfaceFramePixels, QSize windowFrame) {
+QSize SurfaceSizeLimit(QSize screenTwips, TwipsPerPixel scale) {
+  return QSize(static_cast<int>((screenTwips.width() - kExtraWidth) / scale.x),
+               static_cast<int>((screenTwips.height() - kExtraHeight) / scale.y));
+}
+
+PictureLayout LayoutForPicture(QSize picture, QSize shown, TwipsPerPixel scale, int surfaceFramePixels,
+                               QSize windowFrame) {
   const int margin = SurfaceImage::kMargin;
-  const double surfaceWidth = (picture.width() + 2 * surfaceFramePixels + margin) * scale.x;
-  const double surfaceHeight = (picture.height() + 2 * surfaceFramePixels + margin) * scale.y;
+  const double surfaceWidth = (shown.width() + 2 * surfaceFramePixels) * scale.x;
+  const double surfaceHeight = (shown.height() + 2 * surfaceFramePixels) * scale.y;
   const int windowWidth = std::max(static_cast<int>(std::lround(surfaceWidth)) + kExtraWidth, kMinimumWidth);
   const int windowHeight = std::max(static_cast<int>(std::lround(surfaceHeight)) + kExtraHeight, kMinimumHeight);
   const QSize inner = QSize(windowWidth, windowHeight) - windowFrame;

@@ -20,10 +20,16 @@ struct PictureLayout {
   WorkingArea area;   // the picture, its margin and two cells beyond
 };
 
-// The window around a picture of `picture` pixels on a surface with a frame
-// of `surfaceFramePixels` on each side, once the surface has grown by the
-// 2-pixel margin. `windowFrame` is the window's outer size minus its inner
+// The window around a picture of `picture` pixels shown on a surface whose
+// inside is `shown` pixels (the picture, its 2-pixel margin and whatever
+// the surface shows beyond it) within a frame of `surfaceFramePixels` on
+// each side. `windowFrame` is the window's outer size minus its inner
 // size. The window keeps a minimum size of 6315 x 2715.
-PictureLayout LayoutForPicture(QSize picture, TwipsPerPixel scale, int surfaceFramePixels, QSize windowFrame);
+// The largest outer size, in pixels, of a picture surface whose window fits
+// on a screen of `screenTwips`: what the controls around it leave free.
+QSize SurfaceSizeLimit(QSize screenTwips, TwipsPerPixel scale);
+
+PictureLayout LayoutForPicture(QSize picture, QSize shown, TwipsPerPixel scale, int surfaceFramePixels,
+                               QSize windowFrame);
 
 }  // namespace quorvel

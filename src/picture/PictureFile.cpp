@@ -61,6 +61,18 @@ QString BitmapRefusal(QIODevice& device, qint64 maxDecodedBytes) {
 
 }  // namespace
 
+QStringList PictureFilePatterns() {
+  QStringList patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+    patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+  }
+  patterns.removeDuplicates();
+  patterns.sort();
+  patterns.removeOne(QStringLiteral("*.bmp"));
+  patterns.prepend(QStringLiteral("*.bmp"));
+  return patterns;
+}
+
 PictureLoad DecodePicture(QIODevice& device, qint64 maxDecodedBytes) {
   if (const QString refusal = BitmapRefusal(device, maxDecodedBytes); !refusal.isEmpty()) return Failure(refusal);
 

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class QIODevice;
@@ -27,6 +28,10 @@ constexpr qint64 kMaxDecodedBytes = qint64{256} << 20;
 // kMaxDecodedBytes, and bitmaps whose file is too short for the pixels
 // their header announces.
 PictureLoad LoadPicture(const QString& path);
+
+// File name patterns ("*.png") for every picture format the readers know,
+// "*.bmp" first and the others in alphabetical order.
+QStringList PictureFilePatterns();
 
 // The checks and the decoding of LoadPicture, for a picture open in
 // `device`, with its own limit on the decoded size.

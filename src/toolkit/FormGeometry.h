@@ -9,6 +9,7 @@
 
 #include "toolkit/Twips.h"
 
+class QScreen;
 class QWidget;
 
 namespace quorvel {
@@ -25,11 +26,18 @@ class FormGeometry {
   void SetInnerSize(QSize twips);
   void MoveOuterTo(QPoint twips);
 
-  // The screen the window is on, in twips.
+  // The screen the window is on, in twips; all of it, and the part that
+  // windows may take (without panels and docks).
   QSize ScreenSize() const;
+  QSize AvailableSize() const;
+
+  // Moves the window the least that puts its outer frame on the available
+  // part of its screen, its top-left corner first where it is too large.
+  void KeepOnScreen();
 
  private:
   QSize FramePixels() const;
+  const QScreen* Screen() const;
 
   QWidget& window_;
   TwipsPerPixel scale_;

@@ -1,12 +1,21 @@
 #include "toolkit/PictureSurface.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
 #include <cmath>
+
+#include "toolkit/LineContrast.h"
 
 namespace quorvel {
 
 namespace {
+
+// The band beyond the surface: grey, hatched, unlike any picture's margin.
+const QColor kBeyondColour(128, 128, 128);
+const QColor kBeyondHatch(224, 224, 224);
 
 QColor ToQColor(Colour colour) { return QColor::fromRgb(static_cast<QRgb>(colour) & 0xFFFFFFu); }
 
@@ -46,6 +55,13 @@ PictureSurface::PictureSurface(QWidget* parent) : QFrame(parent) {
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   SetPointer(pointer_);
+  horizontalBar_ = new QScrollBar(Qt::Horizontal, this);
+  verticalBar_ = new QScrollBar(Qt::Vertical, this);
+  for (QScrollBar* bar : {horizontalBar_, verticalBar_}) {
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->hide();
+    connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
+  }
 }
 
 bool PictureSurface::LoadPicture(const QImage& picture) {
@@ -56,19 +72,85 @@ bool PictureSurface::LoadPicture(const QImage& picture) {
                          picture_.height(), static_cast<int>(picture_.bytesPerLine() / 4));
   pixels_.SetBackground(background);
   loaded_ = true;
-  drawing_ = QImage(pixels_.SurfaceWidth(), pixels_.SurfaceHeight(), QImage::Format_ARGB32_Premultiplied);
+  drawing_ = QImage(ShownSize(), QImage::Format_ARGB32_Premultiplied);
   drawing_.fill(Qt::transparent);
+  edges_ = drawing_.copy();
   drawnBounds_ = QRect();
   FitToInnerArea();
   update();
   return true;
 }
 
+// The widget takes the zoomed picture's size, or the size limit with scroll
+// bars where that is smaller. A scroll bar takes room from the other
+// direction, which may then need its own.
 void PictureSurface::FitToInnerArea() {
-  const qreal ratio = devicePixelRatioF();
+  const qreal units = UnitsPerPixel();
+  const QSize shown = ShownSize();
+  const QSize content(static_cast<int>(std::ceil(shown.width() * units)),
+                      static_cast<int>(std::ceil(shown.height() * units)));
   const int frame = 2 * frameWidth();
-  setFixedSize(static_cast<int>(std::ceil(pixels_.SurfaceWidth() / ratio)) + frame,
-               static_cast<int>(std::ceil(pixels_.SurfaceHeight() / ratio)) + frame);
+  const int barWidth = verticalBar_->sizeHint().width();
+  const int barHeight = horizontalBar_->sizeHint().height();
+  bool horizontal = false;
+  bool vertical = false;
+  if (sizeLimit_.isValid()) {
+    for (int pass = 0; pass < 2; ++pass) {
+      horizontal = content.width() + frame + (vertical ? barWidth : 0) > sizeLimit_.width();
+      vertical = content.height() + frame + (horizontal ? barHeight : 0) > sizeLimit_.height();
+    }
+  }
+  setFixedSize(horizontal ? sizeLimit_.width() : content.width() + frame + (vertical ? barWidth : 0),
+               vertical ? sizeLimit_.height() : content.height() + frame + (horizontal ? barHeight : 0));
+  PlaceScrollBars(horizontal, vertical, content);
+  update();
+}
+
+void PictureSurface::PlaceScrollBars(bool horizontal, bool vertical, QSize content) {
+  const QRect inside = contentsRect();
+  const int barWidth = vertical ? verticalBar_->sizeHint().width() : 0;
+  const int barHeight = horizontal ? horizontalBar_->sizeHint().height() : 0;
+  const QSize view = inside.size() - QSize(barWidth, barHeight);
+  horizontalBar_->setGeometry(inside.left(), inside.bottom() - barHeight + 1, view.width(), barHeight);
+  verticalBar_->setGeometry(inside.right() - barWidth + 1, inside.top(), barWidth, view.height());
+  horizontalBar_->setRange(0, std::max(0, content.width() - view.width()));
+  verticalBar_->setRange(0, std::max(0, content.height() - view.height()));
+  horizontalBar_->setPageStep(view.width());
+  verticalBar_->setPageStep(view.height());
+  const int step = static_cast<int>(std::ceil(UnitsPerPixel())) * 8;
+  horizontalBar_->setSingleStep(step);
+  verticalBar_->setSingleStep(step);
+  horizontalBar_->setVisible(horizontal);
+  verticalBar_->setVisible(vertical);
+}
+
+void PictureSurface::SetZoom(int zoom) {
+  zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  if (loaded_) FitToInnerArea();
+}
+
+void PictureSurface::SetSizeLimit(QSize limit) {
+  sizeLimit_ = limit;
+  if (loaded_) FitToInnerArea();
+}
+
+qreal PictureSurface::UnitsPerPixel() const { return zoom_ / devicePixelRatioF(); }
+
+QRect PictureSurface::ViewRect() const {
+  QRect view = contentsRect();
+  if (horizontalBar_->isVisibleTo(this)) view.setBottom(horizontalBar_->geometry().top() - 1);
+  if (verticalBar_->isVisibleTo(this)) view.setRight(verticalBar_->geometry().left() - 1);
+  return view;
+}
+
+QPointF PictureSurface::Origin() const {
+  return QPointF(ViewRect().topLeft()) - QPointF(horizontalBar_->value(), verticalBar_->value());
+}
+
+QSize PictureSurface::ShownSize() const {
+  return QSize(pixels_.SurfaceWidth() + kBeyondSurface, pixels_.SurfaceHeight() + kBeyondSurface);
 }
 
 int PictureSurface::InnerWidth() const {
@@ -99,9 +181,15 @@ void PictureSurface::SetBackground(Colour colour) {
 // list of thousands that grows line by line.
 void PictureSurface::DrawLine(Coord from, Coord to, Colour colour) {
   if (drawing_.isNull()) return;
+  const QColor line = ToQColor(colour);
   QPainter painter(&drawing_);
-  painter.setPen(QPen(ToQColor(colour), 1));
+  painter.setPen(QPen(line, 1));
   painter.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+  if (lineEdges_) {
+    QPainter edge(&edges_);
+    edge.setPen(QPen(ContrastingEdge(line), 1));
+    edge.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+  }
   const QRect touched = QRect(QPoint(from.X, from.Y), QPoint(to.X, to.Y)).normalized();
   drawnBounds_ |= touched;
   unpaintedLines_ |= touched;
@@ -110,9 +198,11 @@ void PictureSurface::DrawLine(Coord from, Coord to, Colour colour) {
 
 void PictureSurface::ClearDrawing() {
   if (drawnBounds_.isEmpty()) return;
-  QPainter painter(&drawing_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.fillRect(drawnBounds_, Qt::transparent);
+  for (QImage* layer : {&drawing_, &edges_}) {
+    QPainter painter(layer);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(drawnBounds_, Qt::transparent);
+  }
   update(ToWidgetRect(drawnBounds_));
   drawnBounds_ = QRect();
   unpaintedLines_ = QRect();
@@ -163,15 +253,16 @@ void PictureSurface::UpdatePreview() {
 }
 
 QRect PictureSurface::ToWidgetRect(const QRect& surfaceRect) const {
-  const qreal ratio = devicePixelRatioF();
-  const QRectF scaled(surfaceRect.x() / ratio, surfaceRect.y() / ratio, surfaceRect.width() / ratio,
-                      surfaceRect.height() / ratio);
-  // A pixel more on each side for rounding at fractional ratios.
-  return scaled.translated(contentsRect().topLeft()).toAlignedRect().adjusted(-1, -1, 1, 1);
+  const qreal units = UnitsPerPixel();
+  const QRectF scaled(surfaceRect.x() * units, surfaceRect.y() * units, surfaceRect.width() * units,
+                      surfaceRect.height() * units);
+  // A pixel more on each side for rounding at fractional ratios, and for
+  // the lines' edges.
+  return scaled.translated(Origin()).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(ViewRect());
 }
 
 QPointF PictureSurface::ToSurfaceUnits(const QPointF& widgetPosition) const {
-  return (widgetPosition - QPointF(contentsRect().topLeft())) * devicePixelRatioF();
+  return (widgetPosition - Origin()) / UnitsPerPixel();
 }
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
@@ -179,24 +270,54 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
   unpaintedLines_ = QRect();
   if (!loaded_) return;
   QPainter painter(this);
-  painter.setClipRect(contentsRect());
-  painter.translate(contentsRect().topLeft());
-  const qreal ratio = devicePixelRatioF();
-  painter.scale(1 / ratio, 1 / ratio);  // from here on, one unit is one image pixel
+  painter.setClipRect(ViewRect());
+  painter.translate(Origin());
+  const qreal units = UnitsPerPixel();
+  painter.scale(units, units);  // from here on, one unit is one image pixel
   // Only the part to be repainted, in image pixels.
-  const QRectF exposed = QRectF(event->rect()).translated(-contentsRect().topLeft());
-  const QRect part = QRectF(exposed.topLeft() * ratio, exposed.size() * ratio)
+  const QRectF exposed = QRectF(event->rect().intersected(ViewRect())).translated(-Origin());
+  const QRect part = QRectF(exposed.topLeft() / units, exposed.size() / units)
                          .toAlignedRect()
-                         .intersected(QRect(0, 0, pixels_.SurfaceWidth(), pixels_.SurfaceHeight()));
+                         .intersected(QRect(QPoint(0, 0), ShownSize()));
   if (part.isEmpty()) return;
-  painter.fillRect(part, ToQColor(Background()));
+  painter.fillRect(part, kBeyondColour);
+  painter.fillRect(part, QBrush(kBeyondHatch, Qt::BDiagPattern));
+  painter.fillRect(part.intersected(QRect(0, 0, pixels_.SurfaceWidth(), pixels_.SurfaceHeight())),
+                   ToQColor(Background()));
   const QRect picturePart = part.intersected(picture_.rect());
   if (!picturePart.isEmpty()) painter.drawImage(picturePart.topLeft(), picture_, picturePart);
+  // The edges one device pixel to each side, under the lines; an edge in
+  // the part may come from a line just outside it.
+  const QRect edgeSource = part.adjusted(-1, -1, 1, 1).intersected(edges_.rect());
+  const qreal device = 1.0 / zoom_;
+  for (const QPointF shift : {QPointF(-device, 0), QPointF(device, 0), QPointF(0, -device), QPointF(0, device)}) {
+    painter.drawImage(QPointF(edgeSource.topLeft()) + shift, edges_, edgeSource);
+  }
   painter.drawImage(part.topLeft(), drawing_, part);
   if (preview_.visible) {
     painter.setPen(QPen(QColor(255, 0, 0), 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(preview_.left, preview_.top, preview_.width, preview_.height));
+  }
+}
+
+// Ctrl with the wheel zooms, in whole notches (a touchpad turns by less);
+// the wheel alone scrolls a picture larger than the view.
+void PictureSurface::wheelEvent(QWheelEvent* event) {
+  if (event->modifiers() & Qt::ControlModifier) {
+    constexpr int kNotch = 120;
+    wheelAngle_ += event->angleDelta().y();
+    const int notches = wheelAngle_ / kNotch;
+    wheelAngle_ -= notches * kNotch;
+    if (notches != 0) emit ZoomWheel(notches);
+    event->accept();
+    return;
+  }
+  QScrollBar* bar = verticalBar_->isVisible() ? verticalBar_ : horizontalBar_->isVisible() ? horizontalBar_ : nullptr;
+  if (bar) {
+    QCoreApplication::sendEvent(bar, event);
+  } else {
+    QFrame::wheelEvent(event);
   }
 }
 

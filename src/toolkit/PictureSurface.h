@@ -1,16 +1,22 @@
 #pragma once
-// The picture surface: shows a picture one image pixel per device pixel
-// inside a 2-pixel sunken frame, keeps the lines drawn over it until they
-// are cleared, and reports the mouse in its own pixel units.
+// The picture surface: shows a picture at a whole-number zoom (one image
+// pixel as zoom x zoom device pixels, without smoothing) inside a 2-pixel
+// sunken frame, keeps the lines drawn over it until they are cleared, and
+// reports the mouse in its own pixel units. When the widget may not grow
+// as large as the zoomed picture, the picture scrolls.
 //
 // Surface pixel units: (0, 0) is the top-left pixel inside the frame; the
 // inner area is the picture plus a 2-pixel margin on the right and at the
-// bottom in the background colour. Mouse positions are reported in these
-// units whatever the device pixel ratio, also outside the surface while it
-// holds the capture.
+// bottom in the background colour. Beyond it a hatched band shows the cells
+// that the passes visit outside the surface, so that an outline drawn there
+// can be seen. Mouse positions are reported in these
+// units whatever the zoom and the device pixel ratio, also outside the
+// surface while it holds the capture.
 
 #include <QFrame>
 #include <QImage>
+
+class QScrollBar;
 
 #include "grid/Coord.h"
 #include "grid/Surface.h"
@@ -31,6 +37,10 @@ class PictureSurface : public QFrame {
   static constexpr int kCtrlKey = 2;
   static constexpr int kAltKey = 4;
   static constexpr int kFrameWidth = 2;
+  // The columns and rows beyond the surface that the passes visit.
+  static constexpr int kBeyondSurface = 2;
+  static constexpr int kMinZoom = 1;
+  static constexpr int kMaxZoom = 8;
 
   explicit PictureSurface(QWidget* parent = nullptr);
 
@@ -43,6 +53,18 @@ class PictureSurface : public QFrame {
   // is loaded.
   int InnerWidth() const;
   int InnerHeight() const;
+  // What is shown inside the frame: the inner area and the band beyond it.
+  QSize ShownSize() const;
+
+  // The zoom, clamped to kMinZoom..kMaxZoom; the widget takes the zoomed
+  // size (within the size limit).
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+  // The largest the widget may become, frame included; beyond it the
+  // picture scrolls. An invalid size sets no limit.
+  void SetSizeLimit(QSize limit);
+  QScrollBar& HorizontalBar() const { return *horizontalBar_; }
+  QScrollBar& VerticalBar() const { return *verticalBar_; }
 
   // The colour shown at (x, y), read from the image buffer; kOutsideSurface
   // outside the inner area or before any picture is loaded.
@@ -57,6 +79,10 @@ class PictureSurface : public QFrame {
   // is never drawn on.
   void DrawLine(Coord from, Coord to, Colour colour);
   void ClearDrawing();
+  // Whether lines drawn from now on get a thin contrasting edge, one device
+  // pixel wide (see LineContrast.h). On at first.
+  void SetLineEdges(bool on) { lineEdges_ = on; }
+  bool LineEdges() const { return lineEdges_; }
 
   void SetPointer(Pointer pointer);
   Pointer CurrentPointer() const { return pointer_; }
@@ -80,12 +106,16 @@ class PictureSurface : public QFrame {
   void MouseDown(int button, int shift, float x, float y);
   void MouseMove(int button, int shift, float x, float y);
   void MouseUp(int button, int shift, float x, float y);
+  // The wheel turned with Ctrl held over the surface: whole notches, away
+  // from the user positive.
+  void ZoomWheel(int notches);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   struct PreviewRect {
@@ -96,6 +126,13 @@ class PictureSurface : public QFrame {
     bool visible = false;
   };
 
+  // Widget units per surface pixel.
+  qreal UnitsPerPixel() const;
+  // Where the picture is shown: the inside of the frame less the scroll bars.
+  QRect ViewRect() const;
+  // The widget position of surface pixel (0, 0), scrolling included.
+  QPointF Origin() const;
+  void PlaceScrollBars(bool horizontal, bool vertical, QSize content);
   QPointF ToSurfaceUnits(const QPointF& widgetPosition) const;
   // The widget's pixels that show `surfaceRect` (in surface pixels), with
   // a pixel to spare on each side.
@@ -104,7 +141,9 @@ class PictureSurface : public QFrame {
   void UpdatePreview();
 
   QImage picture_;  // Format_RGB32; owns the pixels that pixels_ reads
-  QImage drawing_;  // the lines, transparent elsewhere; inner-area sized
+  QImage drawing_;  // the lines, transparent elsewhere; sized as shown
+  QImage edges_;    // the lines in their edge colour; drawn shifted under drawing_
+  bool lineEdges_ = true;
   QRect drawnBounds_;     // where lines were drawn since the drawing was last cleared
   QRect unpaintedLines_;  // where lines were drawn since the last repaint
   SurfaceImage pixels_{nullptr, 0, 0, 0};
@@ -112,6 +151,11 @@ class PictureSurface : public QFrame {
   Pointer pointer_ = Pointer::UpArrow;
   bool captured_ = false;
   PreviewRect preview_;
+  int zoom_ = kMinZoom;
+  QSize sizeLimit_;
+  int wheelAngle_ = 0;  // turned with Ctrl, less the notches reported
+  QScrollBar* horizontalBar_ = nullptr;
+  QScrollBar* verticalBar_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -51,6 +51,19 @@ class AreaSelectionWindowTest : public testing::Test {
   TraceEdgeForm form_{dialogs_};
 };
 
+// Zoomed in, the same drag on the screen covers a quarter of the pixels:
+// the area and the readout stay in picture pixels.
+TEST_F(AreaSelectionWindowTest, AtZoomTheSelectionIsInPicturePixels) {
+  QTest::keyClick(&form_, Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(&form_, Qt::Key_Equal, Qt::ControlModifier);
+  ASSERT_EQ(form_.PBox().Zoom(), 3);
+  QTest::keyClick(&form_, Qt::Key_Plus, Qt::ControlModifier);
+  ASSERT_EQ(form_.PBox().Zoom(), 4);
+  QTest::mouseClick(&form_.SetArea(), Qt::LeftButton);
+  Drag({12, 12}, {64, 64});
+  EXPECT_EQ(form_.Cycle().Grid().Area(), (WorkingArea{3, 3, 15, 15}));
+}
+
 TEST_F(AreaSelectionWindowTest, TracingASelectedAreaOffersOnlyTheShapeInside) {
   QTest::mouseClick(&form_.SetArea(), Qt::LeftButton);
   Drag({3, 3}, {16, 16});

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -152,7 +153,16 @@ TEST_F(TraceEdgeFormTest, OpenDialogIsAskedWithItsSettings) {
   ASSERT_EQ(dialogs_.openRequests.size(), 1u);
   const FileDialogRequest& request = dialogs_.openRequests.front();
   EXPECT_EQ(request.title, "Load Bitmap");
-  EXPECT_EQ(request.filter, "Bitmaps(*.bmp)|*.bmp|All Files(*.*)|*.*");
+  // Bitmaps first, then every format the picture loader reads, then all files.
+  const QStringList entries = request.filter.split('|');
+  ASSERT_EQ(entries.size(), 6);
+  EXPECT_EQ(entries.mid(0, 2), (QStringList{"Bitmaps(*.bmp)", "*.bmp"}));
+  EXPECT_EQ(entries.mid(4, 2), (QStringList{"All Files(*.*)", "*.*"}));
+  const QStringList pictures = entries[3].split(';');
+  EXPECT_EQ(entries[2], QStringLiteral("Pictures(%1)").arg(entries[3]));
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+    EXPECT_TRUE(pictures.contains("*." + QString::fromLatin1(format))) << format.toStdString();
+  }
   EXPECT_EQ(request.filterIndex, 1);
   EXPECT_EQ(request.flags, 0x209004u);
   EXPECT_EQ(request.fileName, "");
@@ -217,9 +227,10 @@ TEST_F(TraceEdgeFormTest, LoadSetsTheControlsTheColourAndTheWindowSize) {
   EXPECT_TRUE(form_.SetArea().isEnabled());
   EXPECT_TRUE(form_.ChangeColour().isEnabled());
   EXPECT_FALSE(form_.PBox().PreviewVisible());
-  EXPECT_EQ(OuterSizeTwips(), QSize(6315, 2895));
+  // The surface shows the band beyond it too: two pixels more each way.
+  EXPECT_EQ(OuterSizeTwips(), QSize(6315, 2925));
   const TwipsPerPixel scale = ScreenTwipsPerPixel();
-  EXPECT_EQ(form_.StatusBar().geometry(), scale.ToPixels(QRect(0, 2645, 6315, 255)));
+  EXPECT_EQ(form_.StatusBar().geometry(), scale.ToPixels(QRect(0, 2675, 6315, 255)));
   EXPECT_EQ(form_.Cycle().Grid().Area(), (WorkingArea{0, 0, 278, 119}));
 }
 
@@ -242,13 +253,16 @@ TEST_F(TraceEdgeFormTest, ModeLabelTogglesAndTwoClicksRestoreIt) {
   EXPECT_EQ(form_.TransLabel().text(), "Transparent Colour:");
 }
 
+// Lines get a contrasting edge until the user picks a colour of his own.
 TEST_F(TraceEdgeFormTest, ColourDialogKeepsTheLineColourOnCancel) {
   const QColor before = form_.ComDlg().Color;
   dialogs_.colourAnswers = {std::nullopt, QColor(10, 20, 30)};
   form_.ChangeColour().click();
   EXPECT_EQ(form_.ComDlg().Color, before);
+  EXPECT_TRUE(form_.PBox().LineEdges());
   form_.ChangeColour().click();
   EXPECT_EQ(form_.ComDlg().Color, QColor(10, 20, 30));
+  EXPECT_FALSE(form_.PBox().LineEdges());
 }
 
 // A picture that cannot be used is reported and leaves the window exactly
@@ -291,7 +305,7 @@ TEST_P(FailedLoadTest, ReportsTheFileAndChangesNothing) {
   EXPECT_EQ(form_.TColour().FillColour(), kKey);
   EXPECT_EQ(form_.TransLabel().text(), "Solid Colour:");
   EXPECT_EQ(form_.Cycle().Grid().Area(), (WorkingArea{0, 0, 278, 119}));
-  EXPECT_EQ(OuterSizeTwips(), QSize(6315, 2895));
+  EXPECT_EQ(OuterSizeTwips(), QSize(6315, 2925));
   EXPECT_TRUE(form_.TraceButton().isEnabled());
   EXPECT_EQ(form_.StatusBar().text(),
             "Click the Transparent Colour label to toggle between solid/Transparent colour select");

@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -75,7 +76,7 @@ TEST_F(TraceWiringTest, ButtonsFollowTheCycle) {
   EXPECT_TRUE(form_.LoadButton().isEnabled());
   EXPECT_EQ(form_.DefaultButton(), &form_.AddButton());
   EXPECT_EQ(form_.PBox().CurrentPointer(), PictureSurface::Pointer::Default);
-  EXPECT_EQ(form_.StatusBar().text(), "Done.");
+  EXPECT_EQ(form_.StatusBar().text(), "Done. This outline lies outside the picture.");  // the band
 
   form_.AddButton().click();
   EXPECT_TRUE(form_.TraceButton().isEnabled());
@@ -90,7 +91,9 @@ TEST_F(TraceWiringTest, ButtonsFollowTheCycle) {
   EXPECT_TRUE(form_.TraceButton().isEnabled());
   EXPECT_EQ(form_.DefaultButton(), &form_.LoadButton());
 
-  // A new load returns the buttons to their loaded state, area mode off.
+  // A new load (asked about, as outlines were added) returns the buttons to
+  // their loaded state, area mode off.
+  dialogs_.yesNoAnswers.push_back(true);
   dialogs_.openAnswers.push_back(other_);
   form_.LoadButton().click();
   EXPECT_EQ(form_.TraceButton().text(), "Start Tracing");
@@ -136,7 +139,52 @@ TEST_F(TraceWiringTest, AddingEveryOutlineKeepsThePolygonsInOrder) {
   };
   EXPECT_EQ(form_.Cycle().AcceptedTraces(), expected);
   EXPECT_EQ(form_.StatusBar().text(), "No more edges to trace.");
-  EXPECT_TRUE(form_.TraceSaved);  // tracing alone never marks the work unsaved
+}
+
+// The band beyond the picture is offered first: it is shown on the surface
+// and the status line says that it lies outside; the block then is not.
+TEST_F(TraceWiringTest, AnOutlineOutsideThePictureIsShownAndSaidToBeOutside) {
+  StartFromCommandLine();
+  form_.TraceButton().click();
+  ASSERT_EQ(form_.Cycle().TracePoints().front(), MakeCoord(10, 0));
+  const QImage shown = form_.PBox().grab().toImage();
+  const int f = PictureSurface::kFrameWidth;
+  EXPECT_EQ(shown.pixel(f + 11, f + 7) & 0xFFFFFFu, 0x00FF00u) << "the band's far corner, (11, 7)";
+  EXPECT_TRUE(form_.StatusBar().text().endsWith("This outline lies outside the picture."));
+
+  for (const char* inside : {"the block", "the single pixel (5, 1)"}) {
+    form_.SkipButton().click();
+    ASSERT_TRUE(form_.AddButton().isEnabled());
+    EXPECT_FALSE(form_.StatusBar().text().contains("outside")) << inside;
+  }
+}
+
+// Loaded from the command line, the work is unsaved from the first Add on:
+// closing or loading again asks, and a confirmed save ends the asking.
+TEST_F(TraceWiringTest, AnAddedOutlineIsAskedAboutHoweverThePictureWasLoaded) {
+  StartFromCommandLine();
+  form_.TraceButton().click();
+  EXPECT_TRUE(form_.TraceSaved) << "tracing alone loses nothing";
+  EXPECT_TRUE(RequestClose());
+  EXPECT_TRUE(dialogs_.questions.empty());
+
+  form_.AddButton().click();
+  dialogs_.yesNoAnswers = {false, false};
+  EXPECT_FALSE(RequestClose());
+  form_.LoadButton().click();
+  ASSERT_EQ(dialogs_.questions.size(), 2u);
+  EXPECT_EQ(dialogs_.questions[0].title, "Exit without saving ?");
+  EXPECT_EQ(dialogs_.questions[1].title, "Load without saving ?");
+  EXPECT_TRUE(dialogs_.openRequests.empty());
+  EXPECT_EQ(form_.Cycle().AcceptedTraces().size(), 1u);
+
+  const QString target = dir_.filePath("region.txt");
+  dialogs_.saveAnswers.push_back(target);
+  dialogs_.modalScripts.push_back([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+  form_.TraceButton().click();
+  EXPECT_TRUE(QFile::exists(target));
+  EXPECT_TRUE(RequestClose());
+  EXPECT_EQ(dialogs_.questions.size(), 2u);
 }
 
 // Clicks that arrive while a step lets events run are carried out after it.
@@ -214,7 +262,7 @@ TEST_F(TraceWiringTest, CloseDuringAStepIsRefusedThenAskedAfterIt) {
   form_.TraceButton().click();
   ASSERT_EQ(dialogs_.questions.size(), 1u);
   EXPECT_EQ(dialogs_.questions[0].title, "Exit without saving ?");
-  EXPECT_EQ(form_.StatusBar().text(), "Done.");
+  EXPECT_EQ(form_.StatusBar().text(), "Done. This outline lies outside the picture.");  // the step ran whole
 }
 
 // Enter presses the default button unless a button has the focus; after a

@@ -11,6 +11,7 @@ constexpr int kSurfaceFrame = 2;
 struct SizingCase {
   const char* name;
   QSize picture;
+  QSize shown;  // inside the surface's frame
   QSize windowFrame;
   QSize windowOuter;
   QRect statusBar;
@@ -23,7 +24,7 @@ class WindowSizingTest : public testing::TestWithParam<SizingCase> {};
 
 TEST_P(WindowSizingTest, SizesTheWindowAroundThePicture) {
   const SizingCase& c = GetParam();
-  const PictureLayout layout = LayoutForPicture(c.picture, k96Dpi, kSurfaceFrame, c.windowFrame);
+  const PictureLayout layout = LayoutForPicture(c.picture, c.shown, k96Dpi, kSurfaceFrame, c.windowFrame);
   EXPECT_EQ(layout.windowOuter, c.windowOuter);
   EXPECT_EQ(layout.statusBar, c.statusBar);
   EXPECT_EQ(layout.area, c.area);
@@ -34,14 +35,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 279 x 120 px with the frame, 4185 x 1800 twips; +30 margin each way;
         // +1170 / +1065 gives 5385 x 2895, and the width rises to the minimum.
-        SizingCase{"Skin275x116", {275, 116}, {0, 0}, {6315, 2895}, {0, 2645, 6315, 255}, {0, 0, 278, 119}},
+        SizingCase{"Skin275x116", {275, 116}, {277, 118}, {0, 0}, {6315, 2895}, {0, 2645, 6315, 255}, {0, 0, 278, 119}},
         // Both sides fall below the minimum; the area is X 0..4, Y 0..4.
-        SizingCase{"OnePixel", {1, 1}, {0, 0}, {6315, 2715}, {0, 2465, 6315, 255}, {0, 0, 4, 4}},
-        SizingCase{"Picture100x50", {100, 50}, {0, 0}, {6315, 2715}, {0, 2465, 6315, 255}, {0, 0, 103, 53}},
+        SizingCase{"OnePixel", {1, 1}, {3, 3}, {0, 0}, {6315, 2715}, {0, 2465, 6315, 255}, {0, 0, 4, 4}},
+        SizingCase{"Picture100x50", {100, 50}, {102, 52}, {0, 0}, {6315, 2715}, {0, 2465, 6315, 255}, {0, 0, 103, 53}},
         // 506 x 306 px: 7590 + 1170 and 4590 + 1065; the status line sits in
         // the inner area, which is the outer size less the frame.
-        SizingCase{"LargerThanTheMinimumWithAFrame", {500, 300}, {90, 435}, {8760, 5655}, {0, 4970, 8670, 255},
-                   {0, 0, 503, 303}}),
+        SizingCase{"LargerThanTheMinimumWithAFrame", {500, 300}, {502, 302}, {90, 435}, {8760, 5655}, {0, 4970, 8670, 255},
+                   {0, 0, 503, 303}},
+        // The band beyond the surface adds 2 pixels each way: 281 x 122 px
+        // with the frame, 4215 x 1830 twips, +1065 gives 2895 + 30.
+        SizingCase{"Skin275x116WithTheBand", {275, 116}, {279, 120}, {0, 0}, {6315, 2925}, {0, 2675, 6315, 255},
+                   {0, 0, 278, 119}}),
     [](const testing::TestParamInfo<SizingCase>& info) { return info.param.name; });
 
 struct CentringCase {

@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QBackingStore>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,8 +47,25 @@ TEST_F(PictureSurfaceTest, InnerAreaIsThePicturePlusTheMarginInTheBackgroundColo
   // The core reads the very same values.
   EXPECT_EQ(surface_.Pixels().PixelColour(4, 3), kKey);
   EXPECT_EQ(surface_.Pixels().PixelColour(1, 0), kRed);
-  // The widget holds the inner area and the 2-pixel frame on each side.
-  EXPECT_EQ(surface_.size(), QSize(5 + 4, 4 + 4));
+  // The widget holds the inner area, the band beyond it and the 2-pixel
+  // frame on each side.
+  EXPECT_EQ(surface_.size(), QSize(5 + 2 + 4, 4 + 2 + 4));
+}
+
+// The passes walk two columns and rows beyond the surface: they are shown
+// hatched in grey, and an outline drawn there shows over them.
+TEST_F(PictureSurfaceTest, TheBandBeyondTheSurfaceShowsTheLinesDrawnThere) {
+  const int f = PictureSurface::kFrameWidth;
+  const auto shownAt = [&](int x, int y) { return surface_.grab().toImage().pixel(f + x, f + y) & 0xFFFFFFu; };
+  for (auto [x, y] : {std::pair{5, 0}, {6, 5}, {0, 4}, {6, 0}}) {
+    const uint colour = shownAt(x, y);
+    EXPECT_TRUE(colour == 0x808080u || colour == 0xE0E0E0u) << x << "," << y << ": " << std::hex << colour;
+  }
+  surface_.DrawLine(MakeCoord(6, 0), MakeCoord(6, 5), 0x00FF00);
+  surface_.DrawLine(MakeCoord(0, 5), MakeCoord(6, 5), 0x00FF00);
+  for (auto [x, y] : {std::pair{6, 0}, {6, 5}, {0, 5}}) EXPECT_EQ(shownAt(x, y), 0x00FF00u) << x << "," << y;
+  surface_.ClearDrawing();
+  EXPECT_NE(shownAt(6, 0), 0x00FF00u);
 }
 
 TEST_F(PictureSurfaceTest, LinesAreKeptUntilClearedAndNeverChangeThePicture) {
@@ -58,6 +76,105 @@ TEST_F(PictureSurfaceTest, LinesAreKeptUntilClearedAndNeverChangeThePicture) {
   EXPECT_EQ(shown.pixel(inner) & 0xFFFFFFu, 0x00FF00u);
   surface_.ClearDrawing();
   EXPECT_EQ(surface_.grab().toImage().pixel(inner) & 0xFFFFFFu, static_cast<uint>(kKey));
+}
+
+// A line the colour of the picture under it still shows by its edge: one
+// pixel each side, black along light lines and white along dark ones,
+// unless edges are off. The line itself is drawn over the edges.
+struct EdgeCase {
+  const char* name;
+  Colour picture;
+  Colour line;
+  bool edges;
+  Colour besideTheLine;
+};
+
+TEST(PictureSurfaceEdgeTest, LinesGetAContrastingEdgeUnlessItIsOff) {
+  const EdgeCase cases[] = {
+      {"GreenOnGreen", 0x00FF00, 0x00FF00, true, 0x000000},
+      {"NavyOnNavy", 0x000080, 0x000080, true, 0xFFFFFF},
+      {"EdgesOff", 0x00FF00, 0x00FF00, false, 0x00FF00},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage picture(6, 5, QImage::Format_RGB32);
+    picture.fill(QColor::fromRgb(c.picture));
+    PictureSurface surface;
+    ASSERT_TRUE(surface.LoadPicture(picture));
+    surface.SetLineEdges(c.edges);
+    surface.DrawLine(MakeCoord(1, 2), MakeCoord(3, 2), c.line);
+    surface.DrawLine(MakeCoord(3, 2), MakeCoord(3, 3), c.line);
+    const QImage shown = surface.grab().toImage();
+    const auto at = [&](int x, int y) {
+      const int f = PictureSurface::kFrameWidth;
+      return static_cast<Colour>(shown.pixel(f + x, f + y) & 0xFFFFFFu);
+    };
+    EXPECT_EQ(at(2, 2), c.line);
+    EXPECT_EQ(at(3, 3), c.line) << "a line over another's edge";
+    for (auto [x, y] : {std::pair{2, 1}, {2, 3}, {0, 2}, {4, 2}, {3, 4}}) {
+      EXPECT_EQ(at(x, y), c.besideTheLine) << x << "," << y;
+    }
+    EXPECT_EQ(at(5, 0), c.picture) << "away from the line";
+    surface.ClearDrawing();
+    EXPECT_EQ(surface.grab().toImage().pixel(PictureSurface::kFrameWidth + 2, PictureSurface::kFrameWidth + 1) &
+                  0xFFFFFFu,
+              c.picture);
+  }
+}
+
+// At 3x each pixel is a 3 x 3 block, unsmoothed, lines too (their edge
+// stays one device pixel); the mouse still reports picture pixels.
+TEST_F(PictureSurfaceTest, ZoomShowsBlocksAndReportsPicturePixels) {
+  surface_.SetZoom(3);
+  EXPECT_EQ(surface_.size(), QSize(7 * 3 + 4, 6 * 3 + 4));
+  surface_.DrawLine(MakeCoord(2, 3), MakeCoord(2, 3), 0x00FF00);
+  const QImage shown = surface_.grab().toImage();
+  const auto at = [&](int x, int y) {
+    const int f = PictureSurface::kFrameWidth;
+    return static_cast<Colour>(shown.pixel(f + x, f + y) & 0xFFFFFFu);
+  };
+  EXPECT_EQ(at(2, 2), kKey);
+  EXPECT_EQ(at(3, 0), kRed);
+  EXPECT_EQ(at(5, 2), kRed);
+  EXPECT_EQ(at(3, 3), kBlue);
+  EXPECT_EQ(at(6, 9), 0x00FF00u);
+  EXPECT_EQ(at(8, 11), 0x00FF00u);
+  EXPECT_EQ(at(5, 10), 0x000000u) << "the edge, one device pixel";
+  EXPECT_EQ(at(4, 10), kKey);
+
+  QSignalSpy down(&surface_, &PictureSurface::MouseDown);
+  QTest::mousePress(&surface_, Qt::LeftButton, {}, surface_.contentsRect().topLeft() + QPoint(7, 4));
+  ASSERT_EQ(down.count(), 1);
+  EXPECT_FLOAT_EQ(down.first()[2].toFloat(), 7.0f / 3);
+  EXPECT_FLOAT_EQ(down.first()[3].toFloat(), 4.0f / 3);
+
+  surface_.SetZoom(9);
+  EXPECT_EQ(surface_.Zoom(), 8);
+  surface_.SetZoom(0);
+  EXPECT_EQ(surface_.Zoom(), 1);
+}
+
+// Limited to less than the zoomed picture, the surface scrolls: scroll bars
+// appear, and the view and the mouse positions move with them.
+TEST_F(PictureSurfaceTest, APictureLargerThanTheLimitScrolls) {
+  surface_.SetZoom(8);  // 56 x 48
+  surface_.SetSizeLimit(QSize(30, 30));
+  EXPECT_EQ(surface_.size(), QSize(30, 30));
+  QScrollBar& bar = surface_.HorizontalBar();
+  ASSERT_TRUE(bar.isVisibleTo(&surface_));
+  ASSERT_TRUE(surface_.VerticalBar().isVisibleTo(&surface_));
+  bar.setValue(8);  // one picture pixel
+
+  const int f = PictureSurface::kFrameWidth;
+  EXPECT_EQ(surface_.grab().toImage().pixel(f, f) & 0xFFFFFFu, static_cast<uint>(kRed)) << "pixel (1, 0)";
+  QSignalSpy down(&surface_, &PictureSurface::MouseDown);
+  QTest::mousePress(&surface_, Qt::LeftButton, {}, surface_.contentsRect().topLeft());
+  ASSERT_EQ(down.count(), 1);
+  EXPECT_FLOAT_EQ(down.first()[2].toFloat(), 1.0f);
+
+  surface_.SetSizeLimit(QSize());
+  EXPECT_EQ(surface_.size(), QSize(56 + 4, 48 + 4));
+  EXPECT_FALSE(bar.isVisibleTo(&surface_));
 }
 
 TEST_F(PictureSurfaceTest, SettingTheBackgroundRecoloursTheMarginAndClearsTheDrawing) {
@@ -236,7 +353,8 @@ TEST(PictureSurfaceScaledTest, ShowsOnePicturePixelPerDevicePixelAndReportsPictu
   surface.SetBackground(kKey);
   surface.show();
   EXPECT_EQ(surface.InnerWidth(), 5);
-  EXPECT_EQ(surface.size(), QSize(3 + 4, 2 + 4));  // 5 x 4 device pixels round up to 3 x 2 units
+  // 5 x 4 device pixels and the 2-pixel band round up to 4 x 3 units.
+  EXPECT_EQ(surface.size(), QSize(4 + 4, 3 + 4));
 
   const QImage shown = surface.grab().toImage();  // in device pixels
   const int f = 2 * PictureSurface::kFrameWidth;
