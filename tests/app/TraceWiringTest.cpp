@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include "support/ScriptedDialogs.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/PictureSurface.h"
+#include "support/QtTempFolder.h"
 
 namespace quorvel {
 namespace {
@@ -38,9 +38,9 @@ Outline Polygon(std::initializer_list<std::pair<int, int>> vertices) {
 class TraceWiringTest : public testing::Test {
  protected:
   void SetUp() override {
-    picture_ = dir_.filePath("block.bmp");
+    picture_ = test::QtPath(dir_, "block.bmp");
     ASSERT_TRUE(BlockAndDot().save(picture_, "BMP"));
-    other_ = dir_.filePath("other.bmp");
+    other_ = test::QtPath(dir_, "other.bmp");
     ASSERT_TRUE(QImage(3, 3, QImage::Format_RGB32).save(other_, "BMP"));
   }
 
@@ -56,7 +56,7 @@ class TraceWiringTest : public testing::Test {
     return event.isAccepted();
   }
 
-  QTemporaryDir dir_;
+  test::TempFolder dir_;
   QString picture_;
   QString other_;
   ScriptedDialogs dialogs_;
