@@ -2,13 +2,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/TraceEdgeForm.h"
 #include "support/ScriptedDialogs.h"
 #include "toolkit/PictureSurface.h"
+#include "support/QtTempFolder.h"
 
 namespace quorvel {
 namespace {
@@ -29,7 +29,7 @@ class AreaSelectionWindowTest : public testing::Test {
         for (int x = shape.left(); x <= shape.right(); ++x) image.setPixel(x, y, QColor::fromRgb(kBody).rgb());
       }
     }
-    const QString path = dir_.filePath(QStringLiteral("skin.bmp"));
+    const QString path = test::QtPath(dir_, QStringLiteral("skin.bmp"));
     ASSERT_TRUE(image.save(path, "BMP"));
     ASSERT_TRUE(form_.LoadImageFile(path));
     form_.show();
@@ -46,7 +46,7 @@ class AreaSelectionWindowTest : public testing::Test {
     QTest::mouseRelease(&surface, Qt::LeftButton, {}, origin + to);
   }
 
-  QTemporaryDir dir_;
+  test::TempFolder dir_;
   test::ScriptedDialogs dialogs_;
   TraceEdgeForm form_{dialogs_};
 };

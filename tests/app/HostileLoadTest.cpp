@@ -2,7 +2,6 @@
 // loader's reason, and the picture, area and work already there untouched.
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/FormTexts.h"
@@ -11,6 +10,7 @@
 #include "support/PermissionBits.h"
 #include "support/ScriptedDialogs.h"
 #include "toolkit/PictureSurface.h"
+#include "support/QtTempFolder.h"
 
 namespace quorvel {
 namespace {
@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HostileLoad>& info) { return std::string(info.param.name); });
 
 TEST_F(HostileWindowLoad, UnreadableFileIsReported) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("locked.bmp"));
+  test::TempFolder dir;
+  const QString path = test::QtPath(dir, QStringLiteral("locked.bmp"));
   ASSERT_TRUE(QFile::copy(HostileFile("one-pixel.bmp"), path));
   ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
   test::PermissionBitsEnforced enforced;
@@ -75,8 +75,8 @@ TEST_F(HostileWindowLoad, UnreadableFileIsReported) {
 }
 
 TEST_F(HostileWindowLoad, PathWithSpacesAndNonAsciiLettersLoads) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("Mein Skin – grün ☂.bmp"));
+  test::TempFolder dir;
+  const QString path = test::QtPath(dir, QStringLiteral("Mein Skin – grün ☂.bmp"));
   ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/trace/block.bmp"), path));
   EXPECT_TRUE(form_.LoadImageFile(path));
   EXPECT_TRUE(dialogs_.errors.empty());

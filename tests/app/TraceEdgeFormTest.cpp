@@ -6,7 +6,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/TraceEdgeForm.h"
@@ -17,6 +16,7 @@
 #include "toolkit/FormGeometry.h"
 #include "toolkit/PictureSurface.h"
 #include "toolkit/Twips.h"
+#include "support/QtTempFolder.h"
 
 namespace quorvel {
 namespace {
@@ -37,7 +37,7 @@ class TraceEdgeFormTest : public testing::Test {
         for (int x = shape.left(); x <= shape.right(); ++x) image.setPixel(x, y, QColor::fromRgb(kBody).rgb());
       }
     }
-    const QString path = dir_.filePath(QString::fromLatin1(name));
+    const QString path = test::QtPath(dir_, QString::fromLatin1(name));
     EXPECT_TRUE(image.save(path, "BMP"));
     return path;
   }
@@ -59,7 +59,7 @@ class TraceEdgeFormTest : public testing::Test {
 
   QSize OuterSizeTwips() { return FormGeometry(form_, ScreenTwipsPerPixel()).OuterSize(); }
 
-  QTemporaryDir dir_;
+  test::TempFolder dir_;
   ScriptedDialogs dialogs_;
   TraceEdgeForm form_{dialogs_};
 };
@@ -269,7 +269,7 @@ TEST_F(TraceEdgeFormTest, ColourDialogKeepsTheLineColourOnCancel) {
 // as it was: picture, colour, area, outlines, buttons and TraceSaved.
 struct FailedLoadCase {
   const char* name;
-  std::function<QString(TraceEdgeFormTest&, const QTemporaryDir&)> makePath;
+  std::function<QString(TraceEdgeFormTest&, const test::TempFolder&)> makePath;
 };
 
 void PrintTo(const FailedLoadCase& c, std::ostream* os) { *os << c.name; }
@@ -279,8 +279,8 @@ class FailedLoadTest : public TraceEdgeFormTest, public testing::WithParamInterf
   QString Write(const char* name, QSize size) { return WriteBitmap(name, size); }
 };
 
-QString WriteBytes(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
-  QFile file(dir.filePath(QString::fromLatin1(name)));
+QString WriteBytes(const test::TempFolder& dir, const char* name, const QByteArray& bytes) {
+  QFile file(test::QtPath(dir, QString::fromLatin1(name)));
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(bytes);
   return file.fileName();
@@ -314,25 +314,27 @@ TEST_P(FailedLoadTest, ReportsTheFileAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, FailedLoadTest,
     testing::Values(
-        FailedLoadCase{"Missing", [](TraceEdgeFormTest&, const QTemporaryDir& d) { return d.filePath("gone.bmp"); }},
-        FailedLoadCase{"Empty", [](TraceEdgeFormTest&, const QTemporaryDir& d) { return WriteBytes(d, "empty.bmp", {}); }},
+        FailedLoadCase{"Missing",
+                       [](TraceEdgeFormTest&, const test::TempFolder& d) { return test::QtPath(d, "gone.bmp"); }},
+        FailedLoadCase{"Empty",
+                       [](TraceEdgeFormTest&, const test::TempFolder& d) { return WriteBytes(d, "empty.bmp", {}); }},
         FailedLoadCase{"NotAPicture",
-                       [](TraceEdgeFormTest&, const QTemporaryDir& d) {
+                       [](TraceEdgeFormTest&, const test::TempFolder& d) {
                          return WriteBytes(d, "notes.bmp", "just some words, no picture");
                        }},
         FailedLoadCase{"TruncatedHeader",
-                       [](TraceEdgeFormTest& t, const QTemporaryDir& d) {
+                       [](TraceEdgeFormTest& t, const test::TempFolder& d) {
                          QFile whole(static_cast<FailedLoadTest&>(t).Write("whole.bmp", {40, 40}));
                          EXPECT_TRUE(whole.open(QIODevice::ReadOnly));
                          return WriteBytes(d, "cut.bmp", whole.readAll().left(40));
                        }},
         FailedLoadCase{"QuotedPath",
-                       [](TraceEdgeFormTest& t, const QTemporaryDir&) {
+                       [](TraceEdgeFormTest& t, const test::TempFolder&) {
                          return QStringLiteral("\"%1\"").arg(static_cast<FailedLoadTest&>(t).Write("q.bmp", {2, 2}));
                        }},
-        FailedLoadCase{"Folder", [](TraceEdgeFormTest&, const QTemporaryDir& d) { return d.path(); }},
+        FailedLoadCase{"Folder", [](TraceEdgeFormTest&, const test::TempFolder& d) { return test::QtPath(d); }},
         FailedLoadCase{"TooWide",
-                       [](TraceEdgeFormTest& t, const QTemporaryDir&) {
+                       [](TraceEdgeFormTest& t, const test::TempFolder&) {
                          return static_cast<FailedLoadTest&>(t).Write("wide.bmp", {32765, 1});
                        }}),
     [](const testing::TestParamInfo<FailedLoadCase>& info) { return info.param.name; });

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "support/ScriptedDialogs.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/PictureSurface.h"
+#include "support/QtTempFolder.h"
 
 namespace quorvel {
 namespace {
@@ -39,9 +39,9 @@ Outline Polygon(std::initializer_list<std::pair<int, int>> vertices) {
 class TraceWiringTest : public testing::Test {
  protected:
   void SetUp() override {
-    picture_ = dir_.filePath("block.bmp");
+    picture_ = test::QtPath(dir_, "block.bmp");
     ASSERT_TRUE(BlockAndDot().save(picture_, "BMP"));
-    other_ = dir_.filePath("other.bmp");
+    other_ = test::QtPath(dir_, "other.bmp");
     ASSERT_TRUE(QImage(3, 3, QImage::Format_RGB32).save(other_, "BMP"));
   }
 
@@ -57,7 +57,7 @@ class TraceWiringTest : public testing::Test {
     return event.isAccepted();
   }
 
-  QTemporaryDir dir_;
+  test::TempFolder dir_;
   QString picture_;
   QString other_;
   ScriptedDialogs dialogs_;

@@ -1,9 +1,10 @@
 #pragma once
 // Runs the quorvel-cli program and collects what it printed.
 
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 namespace quorvel {
 
@@ -25,10 +26,10 @@ std::string TestData(const std::string& relative);
 // A fresh folder for one test's files, removed afterwards.
 class Scratch {
  public:
-  std::string Path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
+  std::string Path(const std::string& name) const { return dir_.Path(name); }
 
  private:
-  QTemporaryDir dir_;
+  test::TempFolder dir_;
 };
 
 }  // namespace quorvel

@@ -6,13 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "picture/BitmapHeader.h"
 #include "picture/PictureFile.h"
 #include "support/HostileFiles.h"
 #include "support/PermissionBits.h"
+#include "support/QtTempFolder.h"
 
 namespace quorvel {
 namespace {
@@ -59,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PicturePlaces : public ::testing::Test {
  protected:
-  QString Path(const QString& name) const { return dir_.filePath(name); }
-  QTemporaryDir dir_;
+  QString Path(const QString& name) const { return test::QtPath(dir_, name); }
+  test::TempFolder dir_;
 };
 
 TEST_F(PicturePlaces, FolderNamedLikeAPictureIsRefused) {
-  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("skin.bmp")));
+  ASSERT_TRUE(QDir(test::QtPath(dir_)).mkdir(QStringLiteral("skin.bmp")));
   EXPECT_EQ(LoadPicture(Path(QStringLiteral("skin.bmp"))).error, QStringLiteral("This is a folder, not a picture file."));
 }
 

@@ -1,8 +1,9 @@
+#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "picture/PictureFile.h"
+#include "support/QtTempFolder.h"
 
 namespace quorvel {
 namespace {
@@ -12,11 +13,11 @@ class PictureFileTest : public testing::Test {
   QString Write(const char* name, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(10, 20, 30));
-    const QString path = dir_.filePath(QString::fromUtf8(name));
+    const QString path = test::QtPath(dir_, QString::fromUtf8(name));
     EXPECT_TRUE(image.save(path, "BMP"));
     return path;
   }
-  QTemporaryDir dir_;
+  test::TempFolder dir_;
 };
 
 TEST_F(PictureFileTest, LoadsABitmapAsRgb32) {
@@ -35,13 +36,13 @@ TEST_F(PictureFileTest, AcceptsTheWidestTraceablePictureAndRefusesOneMore) {
 }
 
 TEST_F(PictureFileTest, ExplainsWhyAFileCannotBeUsed) {
-  EXPECT_TRUE(LoadPicture(dir_.filePath("missing.bmp")).error.contains("does not exist"));
-  EXPECT_TRUE(LoadPicture(dir_.path()).error.contains("folder"));
-  QFile empty(dir_.filePath("empty.bmp"));
+  EXPECT_TRUE(LoadPicture(test::QtPath(dir_, "missing.bmp")).error.contains("does not exist"));
+  EXPECT_TRUE(LoadPicture(test::QtPath(dir_)).error.contains("folder"));
+  QFile empty(test::QtPath(dir_, "empty.bmp"));
   ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
   empty.close();
   EXPECT_TRUE(LoadPicture(empty.fileName()).error.contains("empty"));
-  QFile text(dir_.filePath("notes.bmp"));
+  QFile text(test::QtPath(dir_, "notes.bmp"));
   ASSERT_TRUE(text.open(QIODevice::WriteOnly));
   text.write("not a picture at all");
   text.close();

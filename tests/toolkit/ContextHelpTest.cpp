@@ -1,7 +1,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -11,6 +10,7 @@
 #include "support/ScriptedDialogs.h"
 #include "toolkit/ContextHelp.h"
 #include "toolkit/HelpViewer.h"
+#include "support/QtTempFolder.h"
 
 namespace quorvel {
 namespace {
@@ -55,8 +55,8 @@ class ContextHelpTest : public testing::Test {
 };
 
 TEST_F(ContextHelpTest, F1OnAFocusedButtonShowsItsTopicInTheViewer) {
-  QTemporaryDir dir;
-  QFile file(dir.filePath("Quorvel.HLP"));
+  test::TempFolder dir;
+  QFile file(test::QtPath(dir, "Quorvel.HLP"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("@topic 10 The main window\n@topic 250 Start Tracing and Finish\n<p>Reads the picture.</p>\n");
   file.close();

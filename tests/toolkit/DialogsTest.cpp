@@ -1,12 +1,12 @@
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "toolkit/FileFilter.h"
 #include "toolkit/OpenFileFlags.h"
 #include "toolkit/QtDialogService.h"
 #include "toolkit/Twips.h"
+#include "support/QtTempFolder.h"
 
 namespace quorvel {
 namespace {
@@ -39,23 +39,23 @@ INSTANTIATE_TEST_SUITE_P(
 class RefusalTest : public testing::Test {
  protected:
   void SetUp() override {
-    QFile file(dir_.filePath("skin.bmp"));
+    QFile file(test::QtPath(dir_, "skin.bmp"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    QFile readOnly(dir_.filePath("locked.bmp"));
+    QFile readOnly(test::QtPath(dir_, "locked.bmp"));
     ASSERT_TRUE(readOnly.open(QIODevice::WriteOnly));
     readOnly.close();
     readOnly.setPermissions(QFileDevice::ReadOwner);
   }
-  QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
-  QTemporaryDir dir_;
+  QString Path(const char* name) const { return test::QtPath(dir_, QString::fromLatin1(name)); }
+  test::TempFolder dir_;
 };
 
 TEST_F(RefusalTest, FileMustExist) {
   using namespace OpenFileFlags;
   EXPECT_TRUE(RefusalOfChosenFile(Path("skin.bmp"), kFileMustExist).isEmpty());
   EXPECT_TRUE(RefusalOfChosenFile(Path("gone.bmp"), kFileMustExist).contains("File not found"));
-  EXPECT_TRUE(RefusalOfChosenFile(dir_.path(), kFileMustExist).contains("File not found"));
+  EXPECT_TRUE(RefusalOfChosenFile(test::QtPath(dir_), kFileMustExist).contains("File not found"));
   EXPECT_TRUE(RefusalOfChosenFile(Path("gone.bmp"), 0).isEmpty());
 }
 

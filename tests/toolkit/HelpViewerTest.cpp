@@ -1,11 +1,11 @@
 #include <QFile>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include "support/ScriptedDialogs.h"
 #include "toolkit/HelpViewer.h"
+#include "support/QtTempFolder.h"
 
 namespace quorvel {
 namespace {
@@ -27,8 +27,8 @@ uintptr_t Address(const void* data) { return reinterpret_cast<uintptr_t>(data); 
 class HelpViewerTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    QFile file(dir_.filePath("Test.HLP"));
+    ASSERT_TRUE(!dir_.Root().empty());
+    QFile file(test::QtPath(dir_, "Test.HLP"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(kHelpText);
     path_ = file.fileName().toLocal8Bit();
@@ -50,7 +50,7 @@ class HelpViewerTest : public testing::Test {
     return all;
   }
 
-  QTemporaryDir dir_;
+  test::TempFolder dir_;
   QByteArray path_;
   ScriptedDialogs dialogs_;
   HelpViewer viewer_{dialogs_};
@@ -67,7 +67,7 @@ TEST_F(HelpViewerTest, ShowsATopicByNumberAndFollowsLinksToOthers) {
 }
 
 TEST_F(HelpViewerTest, AMissingFileIsReportedWithItsPath) {
-  const QByteArray missing = dir_.filePath("Nowhere/Quorvel.HLP").toLocal8Bit();
+  const QByteArray missing = test::QtPath(dir_, "Nowhere/Quorvel.HLP").toLocal8Bit();
   EXPECT_EQ(Call(HELP_CONTEXT, 40, missing), 0);
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_TRUE(dialogs_.errors[0].text.contains(QString::fromLocal8Bit(missing))) << Errors();
@@ -75,7 +75,7 @@ TEST_F(HelpViewerTest, AMissingFileIsReportedWithItsPath) {
 }
 
 TEST_F(HelpViewerTest, ADamagedFileAndAnUnknownTopicAreReported) {
-  QFile damaged(dir_.filePath("Damaged.HLP"));
+  QFile damaged(test::QtPath(dir_, "Damaged.HLP"));
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
   damaged.write("@topic 1 A\n@bogus\n");
   damaged.close();
