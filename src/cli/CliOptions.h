@@ -1,10 +1,12 @@
 #pragma once
 // What the two commands were asked to do, with every default written here.
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "cli/ExitCode.h"
 #include "grid/Surface.h"
@@ -68,8 +70,32 @@ struct CheckOptions {
   std::optional<std::string> diffPicture;
 };
 
+// What to do with a region file the skin (or the -o file) already has.
+enum class ExistingRegion {
+  Refuse,   // leave it, and write nothing for that skin
+  Replace,  // a new file of the traced sections
+  Merge,    // the traced sections replaced, every other byte kept
+};
+
+struct SkinOptions {
+  std::vector<std::string> skins;  // folders or zip archives
+  std::optional<std::string> output;  // the region file goes there, the skin is left alone
+  ExistingRegion existing = ExistingRegion::Refuse;
+  bool inPlace = false;  // an archive is rewritten, not written beside the old one
+  bool dryRun = false;
+  bool json = false;
+  ColourMode mode = ColourMode::Transparent;
+  ColourChoice colour;  // of every section not named below
+  std::map<std::string, ColourChoice> sectionColours;  // by section name, as the skin layout spells it
+
+  const ColourChoice& ColourOf(const std::string& section) const {
+    const auto given = sectionColours.find(section);
+    return given == sectionColours.end() ? colour : given->second;
+  }
+};
+
 struct HelpRequest {};
 
-using ParsedCommand = std::variant<HelpRequest, TraceOptions, CheckOptions, CliFailure>;
+using ParsedCommand = std::variant<HelpRequest, TraceOptions, CheckOptions, SkinOptions, CliFailure>;
 
 }  // namespace quorvel
