@@ -289,7 +289,11 @@ ParsedCommand ParseSkin(const std::vector<std::string>& args) {
 }  // namespace
 
 ParsedCommand ParseArguments(const std::vector<std::string>& args) {
-  if (args.empty()) return UsageFailure("Tell what to do: quorvel-cli trace IMAGE, or quorvel-cli check REGIONFILE IMAGE. See --help.");
+  if (args.empty()) {
+    return UsageFailure(
+        "Tell what to do: quorvel-cli trace IMAGE, quorvel-cli check REGIONFILE IMAGE, or quorvel-cli skin PATH. "
+        "See --help.");
+  }
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "--help" || command == "-h" || command == "help") return HelpRequest{};

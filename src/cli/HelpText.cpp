@@ -58,12 +58,12 @@ letter case and extension ignored), in coordinates relative to its window:
   EqualizerWS  eq_ex     0,0    275 x 14
 A section whose bitmap is missing or too small is left out; a part with
 nothing transparent gets no section (the player's plain rectangle is exact).
-region.txt goes into the folder, or into a new archive NAME-region.zip
+region.txt goes into the folder, or into a new archive NAME-region.EXT
 beside the old one.
   -o, --output FILE      write the region file there; the skin is left alone
   --in-place             rewrite the archive itself (the old one is replaced
                          only once the new one is complete)
-  --replace              replace an existing region file (or NAME-region.zip)
+  --replace              replace an existing region file (or NAME-region.EXT)
   --merge                replace the traced sections of an existing region
                          file, keeping every other byte
   --mode transparent|solid
