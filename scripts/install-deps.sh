@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps libx11-dev libxtst-dev
   clang libclang-rt-dev

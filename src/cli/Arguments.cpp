@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "cli/SkinLayout.h"
+
 namespace quorvel {
 
 namespace {
@@ -257,10 +259,56 @@ ParsedCommand ParseCheck(const std::vector<std::string>& args) {
   return options;
 }
 
+// --colour for a skin: one colour for every section, or SECTION=COLOUR for one.
+std::string ParseSkinColour(const std::string& text, SkinOptions& options) {
+  const auto equals = text.find('=');
+  if (equals == std::string::npos) return ParseColourChoice(text, options.colour);
+  const SkinPart* part = FindSkinPart(text.substr(0, equals));
+  if (!part) {
+    std::string known;
+    for (const SkinPart& each : SkinParts()) known += (known.empty() ? "" : ", ") + each.section;
+    return "--colour SECTION=COLOUR names a section of " + known + ", not \"" + text.substr(0, equals) + "\".";
+  }
+  return ParseColourChoice(text.substr(equals + 1), options.sectionColours[part->section]);
+}
+
+ParsedCommand ParseSkin(const std::vector<std::string>& args) {
+  SkinOptions options;
+  bool replace = false;
+  bool merge = false;
+  std::string output;
+  const std::vector<OptionEntry> entries = {
+      {"output", 'o', true, Store(output)},
+      {"replace", 0, false, Flag(replace)},
+      {"merge", 0, false, Flag(merge)},
+      {"in-place", 0, false, Flag(options.inPlace)},
+      {"dry-run", 0, false, Flag(options.dryRun)},
+      {"json", 0, false, Flag(options.json)},
+      {"mode", 0, true, [&options](const std::string& v) { return ParseColourMode(v, options.mode); }},
+      {"colour", 0, true, [&options](const std::string& v) { return ParseSkinColour(v, options); }},
+  };
+  if (auto failure = ScanArguments(args, entries, options.skins)) return *failure;
+
+  if (options.skins.empty()) return UsageFailure("skin takes one or more skins: quorvel-cli skin PATH... [options].");
+  if (replace && merge) return UsageFailure("--replace and --merge exclude each other.");
+  if (!output.empty()) {
+    if (output == "-") return UsageFailure("skin writes its region file to a file; -o - is not one.");
+    if (options.skins.size() > 1) return UsageFailure("-o takes one region file, so it goes with one skin only.");
+    if (options.inPlace) return UsageFailure("--in-place and -o exclude each other: -o leaves the skin alone.");
+    options.output = output;
+  }
+  options.existing = replace ? ExistingRegion::Replace : merge ? ExistingRegion::Merge : ExistingRegion::Refuse;
+  return options;
+}
+
 }  // namespace
 
 ParsedCommand ParseArguments(const std::vector<std::string>& args) {
-  if (args.empty()) return UsageFailure("Tell what to do: quorvel-cli trace IMAGE, or quorvel-cli check REGIONFILE IMAGE. See --help.");
+  if (args.empty()) {
+    return UsageFailure(
+        "Tell what to do: quorvel-cli trace IMAGE, quorvel-cli check REGIONFILE IMAGE, or quorvel-cli skin PATH. "
+        "See --help.");
+  }
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "--help" || command == "-h" || command == "help") return HelpRequest{};
@@ -271,7 +319,8 @@ ParsedCommand ParseArguments(const std::vector<std::string>& args) {
   }
   if (command == "trace") return ParseTrace(rest);
   if (command == "check") return ParseCheck(rest);
-  return UsageFailure("Unknown command \"" + command + "\": use trace or check. See quorvel-cli --help.");
+  if (command == "skin") return ParseSkin(rest);
+  return UsageFailure("Unknown command \"" + command + "\": use trace, check or skin. See quorvel-cli --help.");
 }
 
 }  // namespace quorvel

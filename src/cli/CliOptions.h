@@ -1,10 +1,12 @@
 #pragma once
 // What the two commands were asked to do, with every default written here.
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "cli/ExitCode.h"
 #include "grid/ColourRule.h"
@@ -68,9 +70,33 @@ struct CheckOptions {
   bool strict = false;                     // a warning fails the check
 };
 
+// What to do with a region file the skin (or the -o file) already has.
+enum class ExistingRegion {
+  Refuse,   // leave it, and write nothing for that skin
+  Replace,  // a new file of the traced sections
+  Merge,    // the traced sections replaced, every other byte kept
+};
+
+struct SkinOptions {
+  std::vector<std::string> skins;  // folders or zip archives
+  std::optional<std::string> output;  // the region file goes there, the skin is left alone
+  ExistingRegion existing = ExistingRegion::Refuse;
+  bool inPlace = false;  // an archive is rewritten, not written beside the old one
+  bool dryRun = false;
+  bool json = false;
+  ColourMode mode = ColourMode::Transparent;
+  ColourChoice colour;  // of every section not named below
+  std::map<std::string, ColourChoice> sectionColours;  // by section name, as the skin layout spells it
+
+  const ColourChoice& ColourOf(const std::string& section) const {
+    const auto given = sectionColours.find(section);
+    return given == sectionColours.end() ? colour : given->second;
+  }
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 
-using ParsedCommand = std::variant<HelpRequest, VersionRequest, TraceOptions, CheckOptions, CliFailure>;
+using ParsedCommand = std::variant<HelpRequest, VersionRequest, TraceOptions, CheckOptions, SkinOptions, CliFailure>;
 
 }  // namespace quorvel

@@ -1,5 +1,5 @@
 #pragma once
-// The two commands of quorvel-cli. Data (the region file with "-o -", the
+// The commands of quorvel-cli. Data (the region file with "-o -", the
 // listing, JSON, the check report) goes to `out`; the summary and check's
 // warnings go to `err`.
 // A failure comes back with its exit code and message, for main() to print.
@@ -15,5 +15,8 @@ using CommandResult = std::variant<ExitCode, CliFailure>;
 
 CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, std::ostream& err);
 CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, std::ostream& err);
+// Reports each section on `out` (or, with --json, the whole run as JSON),
+// and a summary line per skin and the final count on `err`.
+CommandResult RunSkinCommand(const SkinOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace quorvel

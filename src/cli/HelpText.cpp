@@ -6,6 +6,7 @@ std::string HelpText() {
   return R"(Usage:
   quorvel-cli trace IMAGE [options]
   quorvel-cli check REGIONFILE IMAGE [options]
+  quorvel-cli skin PATH... [options]
   quorvel-cli --help
   quorvel-cli --version
 
@@ -66,15 +67,46 @@ window would get from them, and compares it with the visible pixels of IMAGE.
                          --fill) over the faded picture: red for pixels
                          wrongly inside, blue for pixels wrongly outside
 
+skin: shapes whole skins. PATH is a skin folder or a zip archive of one.
+Each section is traced exactly from its part of its bitmap (found by name,
+letter case and extension ignored), in coordinates relative to its window:
+  Normal       main      0,0    275 x 116
+  WindowShade  titlebar  27,29  275 x 14
+  Equalizer    eqmain    0,0    275 x 116
+  EqualizerWS  eq_ex     0,0    275 x 14
+A section whose bitmap is missing or too small is left out; a part with
+nothing transparent gets no section (the player's plain rectangle is exact).
+region.txt goes into the folder, or into a new archive NAME-region.EXT
+beside the old one.
+  -o, --output FILE      write the region file there; the skin is left alone
+  --in-place             rewrite the archive itself (the old one is replaced
+                         only once the new one is complete)
+  --replace              replace an existing region file (or NAME-region.EXT)
+  --merge                replace the traced sections of an existing region
+                         file, keeping every other byte
+  --mode transparent|solid
+                         colour rule, as for trace
+  --colour [SECTION=]auto|RRGGBB|X,Y
+                         the colour (default: each part's top-left pixel),
+                         for every section or, with SECTION=, for one; X,Y
+                         lie in the part
+  --dry-run              trace and report, write nothing
+  --json                 print the whole run as JSON on standard output
+Per skin a line on standard error says what was written, and a last line
+counts the skins done and failed; the exit code is that of the first skin
+that failed.
+
 Exit codes:
   0  done (check: the region matches exactly under the reading, or every
      reading)
   1  usage: bad arguments, or the output exists and neither --append nor
      --replace was given
   2  input missing, unreadable, not a picture, too large, or a malformed
-     region file
+     region file; skin: an archive that is corrupt or hostile (entries
+     outside its folder, absolute paths, sizes beyond the picture limit)
   3  output not writable (nothing was damaged)
-  4  check: the region differs from the visible pixels
+  4  check: the region differs from the visible pixels; skin: a section's
+     polygons would not be read exactly by every player
   5  trace: no outline was added (nothing visible, everything skipped or
      outside, an empty area), so nothing was written
   6  check --strict: the region matches, but the region file drew warnings

@@ -5,8 +5,6 @@
 
 namespace quorvel {
 
-namespace {
-
 std::string JsonString(const std::string& text) {
   std::string quoted = "\"";
   for (const char c : text) {
@@ -23,6 +21,8 @@ std::string JsonString(const std::string& text) {
   }
   return quoted + "\"";
 }
+
+namespace {
 
 std::string JsonPoints(PolygonView outline) {
   std::string json = "[";

@@ -19,6 +19,9 @@ std::string ListingText(const std::vector<OfferedOutline>& outlines);
 //   "walks", "outside", "added", "points": [[x, y], ...]}, ...]}
 std::string ListingJson(const std::vector<OfferedOutline>& outlines);
 
+// `text` as a JSON string, quotes included.
+std::string JsonString(const std::string& text);
+
 // {"section": name, "polygons": [[[x, y], ...], ...]}
 std::string PolygonsJson(const std::string& section, const PolygonList& polygons);
 

@@ -1,5 +1,5 @@
-// quorvel-cli: traces a skin picture into a region file, or checks a region
-// file against a picture, without a window.
+// quorvel-cli: traces a skin picture into a region file, checks a region
+// file against a picture, or shapes a whole skin, without a window.
 
 #include <QCoreApplication>
 #include <iostream>
@@ -40,6 +40,9 @@ int main(int argc, char* argv[]) {
   if (const auto* failure = std::get_if<quorvel::CliFailure>(&command)) return Finish(*failure);
   if (const auto* trace = std::get_if<quorvel::TraceOptions>(&command)) {
     return Finish(quorvel::RunTraceCommand(*trace, std::cout, std::cerr));
+  }
+  if (const auto* skin = std::get_if<quorvel::SkinOptions>(&command)) {
+    return Finish(quorvel::RunSkinCommand(*skin, std::cout, std::cerr));
   }
   return Finish(quorvel::RunCheckCommand(std::get<quorvel::CheckOptions>(command), std::cout, std::cerr));
 }

@@ -120,14 +120,20 @@ void PointValues(ChunkWriter& out, const PolygonList& outlines) {
   }
 }
 
-// An empty line and the complete section, after lines that have all ended.
-void NewSection(ChunkWriter& out, const PolygonList& outlines, std::string_view section) {
-  out << kLineEnd << "[" << section << "]" << kLineEnd;
+// "[section]" and its NumPoints and PointList lines.
+void SectionLines(ChunkWriter& out, const PolygonList& outlines, std::string_view section) {
+  out << "[" << section << "]" << kLineEnd;
   out << "NumPoints=";
   CountValues(out, outlines);
   out << kLineEnd << "PointList=";
   PointValues(out, outlines);
   out << kLineEnd;
+}
+
+// An empty line and the complete section, after lines that have all ended.
+void NewSection(ChunkWriter& out, const PolygonList& outlines, std::string_view section) {
+  out << kLineEnd;
+  SectionLines(out, outlines, section);
 }
 
 std::string Collected(const std::function<void(const ByteSink&)>& produce) {
@@ -172,6 +178,14 @@ void StreamRegionFile(const ByteSink& sink, const PolygonList& outlines, std::st
   HeaderLines(out, "generated", homePage);
   NewSection(out, outlines, section);
   out.Flush();
+}
+
+std::string FormatSection(const PolygonList& outlines, std::string_view section) {
+  return Collected([&](const ByteSink& sink) {
+    ChunkWriter out(sink);
+    SectionLines(out, outlines, section);
+    out.Flush();
+  });
 }
 
 std::string MergeRegionFile(std::string_view oldFile, const PolygonList& outlines,

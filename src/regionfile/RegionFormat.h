@@ -33,6 +33,10 @@ std::string FormatRegionFile(const PolygonList& outlines, std::string_view secti
 void StreamRegionFile(const ByteSink& sink, const PolygonList& outlines, std::string_view section,
                       std::string_view homePage = DefaultHomePage());
 
+// "[section]" and its NumPoints and PointList lines, each ending in CR LF:
+// the section as FormatRegionFile writes it, for a file of several.
+std::string FormatSection(const PolygonList& outlines, std::string_view section);
+
 // The bytes of `oldFile` with `outlines` merged into `section`, below two
 // "modified" comment lines and an empty line.
 //

@@ -1,0 +1,54 @@
+#pragma once
+// A skin shipped as a zip archive, read and rewritten with libzip, in
+// memory: the archive on disk is only ever replaced whole, by the caller.
+//
+// An archive is refused whole, before any entry is unpacked, when an entry's
+// name is an absolute path or climbs out of the archive with "..", or when an
+// entry claims more bytes unpacked than a decoded picture may take. The
+// skin's folder is the archive's top level, or the one folder that holds
+// everything when the top level holds no file.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cli/SkinFiles.h"
+
+namespace quorvel {
+
+class SkinArchive : public SkinFiles {
+ public:
+  // Reads the archive at `path` (exit code 2 when it cannot be used).
+  static std::variant<std::unique_ptr<SkinArchive>, CliFailure> Open(const std::string& path);
+  // The same for an archive already in memory; `path` names it in messages.
+  static std::variant<std::unique_ptr<SkinArchive>, CliFailure> FromBytes(const std::string& path, std::string bytes);
+
+  const std::vector<std::string>& Names() const override { return names_; }
+  // Unpacks no more than the entry claims, so a lying entry cannot grow.
+  std::variant<std::string, CliFailure> Read(const std::string& name) const override;
+
+  // The archive's bytes as they were read.
+  const std::string& Bytes() const { return bytes_; }
+
+  // The bytes of a new archive: this one with the file `name` of the skin's
+  // folder holding `content`, added or replacing the old entry. Every other
+  // entry is carried over as it is.
+  std::variant<std::string, CliFailure> WithFile(const std::string& name, std::string_view content) const;
+
+ private:
+  SkinArchive(std::string path, std::string bytes) : path_(std::move(path)), bytes_(std::move(bytes)) {}
+  std::optional<CliFailure> ListEntries();
+
+  std::string path_;
+  std::string bytes_;
+  std::string folder_;  // "" or "name/": the skin's folder inside the archive
+  std::vector<std::string> names_;
+  std::map<std::string, std::uint64_t> entries_;  // name in the folder -> entry index
+};
+
+}  // namespace quorvel

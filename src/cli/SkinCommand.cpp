@@ -1,0 +1,179 @@
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "cli/Commands.h"
+#include "cli/SkinArchive.h"
+#include "cli/SkinFolder.h"
+#include "cli/SkinReport.h"
+#include "regionfile/RegionSections.h"
+#include "regionfile/SafeFile.h"
+
+namespace quorvel {
+
+namespace {
+
+// A skin opened for tracing: its folder or its archive, and its region
+// file as it is now.
+struct OpenSkin {
+  std::unique_ptr<SkinFolder> folder;
+  std::unique_ptr<SkinArchive> archive;
+  std::string regionName;                // the region file's name in the skin, as found or new
+  std::optional<std::string> oldRegion;  // the bytes of the region file being replaced, if there is one
+
+  const SkinFiles& Files() const {
+    if (folder) return *folder;
+    return *archive;
+  }
+};
+
+// The new archive of a skin that is not rewritten in place: "NAME-region.EXT" beside it.
+std::string ArchiveBeside(const std::string& path) {
+  const std::filesystem::path archive(path);
+  return (archive.parent_path() / (archive.stem().string() + "-region" + archive.extension().string())).string();
+}
+
+std::variant<OpenSkin, CliFailure> Open(const std::string& path) {
+  OpenSkin skin;
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    auto opened = SkinFolder::Open(path);
+    if (auto* failure = std::get_if<CliFailure>(&opened)) return *failure;
+    skin.folder = std::move(std::get<std::unique_ptr<SkinFolder>>(opened));
+  } else if (IsExistingFile(path)) {
+    auto opened = SkinArchive::Open(path);
+    if (auto* failure = std::get_if<CliFailure>(&opened)) return *failure;
+    skin.archive = std::move(std::get<std::unique_ptr<SkinArchive>>(opened));
+  } else {
+    return CliFailure{ExitCode::InputUnreadable, "there is no skin folder or archive \"" + path + "\"."};
+  }
+  skin.regionName = FindRegionFile(skin.Files().Names()).value_or(std::string(kRegionFileName));
+  return skin;
+}
+
+// Where the region file goes, and what is there now; refuses to replace
+// what the options do not allow to be replaced.
+std::optional<CliFailure> ChooseTarget(const SkinOptions& options, OpenSkin& skin, SkinRun& run) {
+  std::variant<std::string, CliFailure> old = std::string();
+  bool exists = false;
+  if (options.output) {
+    run.target = *options.output;
+    exists = IsExistingFile(run.target);
+    if (exists) {
+      auto bytes = ReadFileBytes(run.target);
+      if (auto* error = std::get_if<FileError>(&bytes))
+        return CliFailure{ExitCode::InputUnreadable, error->Message() + "."};
+      old = std::get<std::string>(std::move(bytes));
+    }
+  } else {
+    run.target = skin.folder       ? skin.folder->PathOf(skin.regionName)
+                 : options.inPlace ? run.path
+                                   : ArchiveBeside(run.path);
+    exists = FindRegionFile(skin.Files().Names()).has_value();
+    if (exists) old = skin.Files().Read(skin.regionName);
+  }
+  if (auto* failure = std::get_if<CliFailure>(&old)) return *failure;
+  if (exists) skin.oldRegion = std::get<std::string>(std::move(old));
+  if (options.dryRun) return std::nullopt;
+
+  if (exists && options.existing == ExistingRegion::Refuse) {
+    const std::string where = options.output || skin.folder ? "\"" + run.target + "\"" : "the archive";
+    return CliFailure{ExitCode::Usage, "a region file is already there (" + where +
+                                           "). Give --replace to write a new one, or --merge to keep the "
+                                           "sections not traced. Nothing was written."};
+  }
+  const bool besideArchive = skin.archive && !options.inPlace && !options.output;
+  if (besideArchive && options.existing != ExistingRegion::Replace && IsExistingFile(run.target)) {
+    return CliFailure{ExitCode::Usage, "\"" + run.target +
+                                           "\" exists. Give --replace to overwrite it, or --in-place to rewrite "
+                                           "the skin's own archive. Nothing was written."};
+  }
+  return std::nullopt;
+}
+
+std::optional<CliFailure> TraceSections(const SkinOptions& options, const SkinFiles& files, SkinRun& run) {
+  for (const SkinPart& part : SkinParts()) {
+    auto traced = TraceSkinSection(files, part, options.mode, options.ColourOf(part.section));
+    if (auto* failure = std::get_if<CliFailure>(&traced)) return *failure;
+    run.sections.push_back(std::get<SectionTrace>(std::move(traced)));
+    const SectionTrace& section = run.sections.back();
+    if (section.Written() && !section.ExactForPlayers()) {
+      return CliFailure{ExitCode::RegionDiffers, "the polygons of [" + part.section +
+                                                     "] would not give every player the visible pixels exactly. "
+                                                     "Nothing was written."};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<CliFailure> Write(const SkinOptions& options, const OpenSkin& skin, const SkinRun& run,
+                                const std::string& region) {
+  const bool merging = skin.oldRegion && options.existing == ExistingRegion::Merge;
+  std::string bytes = region;
+  ExpectedTarget expected;
+  if (skin.archive && !options.output) {
+    auto rewritten = skin.archive->WithFile(skin.regionName, region);
+    if (auto* failure = std::get_if<CliFailure>(&rewritten)) return *failure;
+    bytes = std::get<std::string>(std::move(rewritten));
+    // The old archive must be the one read; a new one beside it replaces
+    // nothing unless asked to.
+    if (options.inPlace) {
+      expected = {ExpectedTarget::Kind::Unchanged, skin.archive->Bytes()};
+    } else if (options.existing != ExistingRegion::Replace) {
+      expected.kind = ExpectedTarget::Kind::Absent;
+    }
+  } else if (merging) {
+    expected = {ExpectedTarget::Kind::Unchanged, *skin.oldRegion};
+  } else if (!skin.oldRegion) {
+    expected.kind = ExpectedTarget::Kind::Absent;
+  }
+  if (auto error = WriteFileSafely(run.target, bytes, expected)) {
+    return CliFailure{ExitCode::OutputUnwritable, error->Message() + ". Nothing was changed."};
+  }
+  return std::nullopt;
+}
+
+SkinRun ShapeSkin(const SkinOptions& options, const std::string& path) {
+  SkinRun run;
+  run.path = path;
+  auto opened = Open(path);
+  if (auto* failure = std::get_if<CliFailure>(&opened)) {
+    run.failure = *failure;
+    return run;
+  }
+  OpenSkin& skin = std::get<OpenSkin>(opened);
+  run.failure = ChooseTarget(options, skin, run);
+  if (!run.failure) run.failure = TraceSections(options, skin.Files(), run);
+  if (run.failure) return run;
+
+  std::vector<NamedPolygons> traced;
+  for (const SectionTrace& section : run.sections) {
+    if (section.Written()) traced.push_back({section.part->section, section.polygons});
+  }
+  if (traced.empty() || options.dryRun) return run;
+  const std::string region = skin.oldRegion && options.existing == ExistingRegion::Merge
+                                 ? ReplaceRegionSections(*skin.oldRegion, traced)
+                                 : FormatRegionSections(traced);
+  run.failure = Write(options, skin, run, region);
+  run.written = !run.failure;
+  return run;
+}
+
+}  // namespace
+
+CommandResult RunSkinCommand(const SkinOptions& options, std::ostream& out, std::ostream& err) {
+  std::vector<SkinRun> runs;
+  std::optional<ExitCode> firstFailure;
+  for (const std::string& path : options.skins) {
+    runs.push_back(ShapeSkin(options, path));
+    const SkinRun& run = runs.back();
+    if (!options.json) out << SkinSectionsText(run) << std::flush;
+    err << SkinSummaryLine(run, options.dryRun) << std::flush;
+    if (run.failure && !firstFailure) firstFailure = run.failure->code;
+  }
+  if (options.json) out << SkinRunsJson(runs);
+  err << SkinCountLine(runs);
+  return firstFailure.value_or(ExitCode::Done);
+}
+
+}  // namespace quorvel

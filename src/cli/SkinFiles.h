@@ -1,0 +1,24 @@
+#pragma once
+// The files of a skin's folder, wherever the folder lives: on disk or in an
+// archive.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/ExitCode.h"
+
+namespace quorvel {
+
+class SkinFiles {
+ public:
+  virtual ~SkinFiles() = default;
+
+  // The names of the files directly in the skin's folder.
+  virtual const std::vector<std::string>& Names() const = 0;
+
+  // The bytes of the file `name` (one of Names()), or why they cannot be had.
+  virtual std::variant<std::string, CliFailure> Read(const std::string& name) const = 0;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,39 @@
+#include "cli/SkinFolder.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "picture/PictureFile.h"
+#include "regionfile/SafeFile.h"
+
+namespace quorvel {
+
+std::variant<std::unique_ptr<SkinFolder>, CliFailure> SkinFolder::Open(const std::string& path) {
+  std::error_code error;
+  std::vector<std::string> names;
+  for (std::filesystem::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_regular_file(error)) names.push_back(it->path().filename().string());
+  }
+  if (error) {
+    return CliFailure{ExitCode::InputUnreadable,
+                      "Cannot read the skin folder \"" + path + "\": " + error.message() + "."};
+  }
+  return std::unique_ptr<SkinFolder>(new SkinFolder(path, std::move(names)));
+}
+
+std::string SkinFolder::PathOf(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
+
+std::variant<std::string, CliFailure> SkinFolder::Read(const std::string& name) const {
+  const std::string path = PathOf(name);
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error && size > static_cast<std::uintmax_t>(kMaxDecodedBytes)) {
+    return CliFailure{ExitCode::InputUnreadable, "\"" + path + "\" is larger than any picture it could hold."};
+  }
+  auto bytes = ReadFileBytes(path);
+  if (auto* failure = std::get_if<FileError>(&bytes))
+    return CliFailure{ExitCode::InputUnreadable, failure->Message() + "."};
+  return std::get<std::string>(std::move(bytes));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,318 @@
+// quorvel-cli skin, end to end, on skins drawn in code: folders and
+// archives, missing and odd bitmaps, an existing region file, several skins
+// at once, hostile archives and a full disk under --in-place.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "CliRunner.h"
+#include "SkinFixtures.h"
+#include "cli/SkinArchive.h"
+#include "cli/SkinLayout.h"
+#include "support/ScratchMount.h"
+
+namespace quorvel {
+namespace {
+
+using test::MainVisible;
+using test::SectionMismatch;
+using test::ShadeVisible;
+using test::SkinFile;
+using test::ZipBytes;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The names in a folder, sorted, so a test can see what was written.
+std::string Listing(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  std::string listing;
+  for (const std::string& name : names) listing += name + " ";
+  return listing;
+}
+
+// The region file inside the skin archive at `path`, read as the command reads it.
+std::string RegionInArchive(const std::string& path) {
+  auto archive = SkinArchive::Open(path);
+  if (auto* failure = std::get_if<CliFailure>(&archive)) return failure->message;
+  const auto& opened = *std::get<std::unique_ptr<SkinArchive>>(archive);
+  EXPECT_TRUE(FindBitmapFile(opened.Names(), "main")) << "the bitmaps are carried over";
+  auto bytes = opened.Read("region.txt");
+  if (auto* failure = std::get_if<CliFailure>(&bytes)) return failure->message;
+  return std::get<std::string>(bytes);
+}
+
+TEST(SkinCommand, FolderSkinGetsEverySectionItsBitmapsShape) {
+  Scratch scratch;
+  const std::string skin = scratch.Path("skin");
+  auto files = test::TwoBitmapSkin("MAIN.BMP", "TitleBar.Bmp");  // players ignore letter case
+  files.push_back({"EqMain.png", test::PictureBytes(test::PlainBitmap(275, 116), "PNG")});
+  files.push_back({"eq_ex.bmp", test::PictureBytes(test::PlainBitmap(275, 10))});
+  test::WriteSkinFolder(skin, files);
+
+  // A colour that eqmain lacks: nothing of it is transparent.
+  const CliRun run = RunCli({"skin", skin, "--colour", "Equalizer=00FF00"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string region = ReadBytes(skin + "/region.txt");
+  EXPECT_EQ(SectionMismatch(region, "Normal", 275, 116, MainVisible), "");
+  // Taken from 27,29 of titlebar, in the shaded window's own coordinates.
+  EXPECT_EQ(SectionMismatch(region, "WindowShade", 275, 14, ShadeVisible), "");
+  EXPECT_FALSE(Has(region, "[Equalizer]")) << "nothing transparent: the plain rectangle is exact";
+  EXPECT_FALSE(Has(region, "[EqualizerWS]")) << "eq_ex is smaller than its part";
+
+  EXPECT_TRUE(Has(run.out, "Normal       MAIN.BMP")) << run.out;
+  EXPECT_TRUE(Has(run.out, "exact under union, bbox, alternate and winding")) << run.out;
+  EXPECT_TRUE(Has(run.out, "bbox differs")) << "the cut corner is not a box\n" << run.out;
+  EXPECT_TRUE(Has(run.out, "Equalizer    EqMain.png     left out: nothing transparent")) << run.out;
+  EXPECT_TRUE(Has(run.out, "left out: the bitmap is 275 x 10 pixels, too small for its part, 275 x 14 at 0,0"))
+      << run.out;
+  EXPECT_EQ(run.err, "\"" + skin + "\": 2 sections written to \"" + skin + "/region.txt\", 2 sections left out.\n" +
+                         "1 skin: 1 done, 0 failed.\n");
+}
+
+TEST(SkinCommand, MissingBitmapsAreReportedAndLeftOut) {
+  Scratch scratch;
+  const std::string skin = scratch.Path("skin");
+  test::WriteSkinFolder(skin, {{"main.bmp", test::PictureBytes(test::MainBitmap())}, {"notes.txt", "hello"}});
+
+  const CliRun run = RunCli({"skin", skin});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "WindowShade  -              left out: no bitmap titlebar.bmp or titlebar.png")) << run.out;
+  EXPECT_TRUE(Has(run.out, "left out: no bitmap eqmain.bmp or eqmain.png")) << run.out;
+  EXPECT_TRUE(Has(run.err, "1 section written")) << run.err;
+
+  const std::string empty = scratch.Path("empty");
+  std::filesystem::create_directory(empty);
+  const CliRun none = RunCli({"skin", empty});
+  EXPECT_EQ(none.exitCode, 0) << none.err;
+  EXPECT_TRUE(Has(none.err, "no section to write, 4 sections left out; nothing was written.")) << none.err;
+  EXPECT_EQ(Listing(empty), "");
+}
+
+TEST(SkinCommand, ArchiveSkinIsWrittenBesideOrInPlace) {
+  Scratch scratch;
+  const std::string zip = scratch.Path("shiny.wsz");
+  // The skin's files in one folder inside the archive, as often shipped.
+  std::vector<SkinFile> files = test::TwoBitmapSkin("Shiny/Main.bmp", "Shiny/TITLEBAR.BMP");
+  files.insert(files.begin(), {"Shiny/", ""});
+  const std::string original = ZipBytes(files);
+  WriteBytes(zip, original);
+
+  const CliRun beside = RunCli({"skin", zip});
+  ASSERT_EQ(beside.exitCode, 0) << beside.err;
+  EXPECT_EQ(ReadBytes(zip), original);
+  const std::string besideZip = scratch.Path("shiny-region.wsz");
+  EXPECT_TRUE(Has(beside.err, "2 sections written to \"" + besideZip + "\"")) << beside.err;
+  const std::string region = RegionInArchive(besideZip);
+  EXPECT_EQ(SectionMismatch(region, "Normal", 275, 116, MainVisible), "");
+  EXPECT_EQ(SectionMismatch(region, "WindowShade", 275, 14, ShadeVisible), "");
+
+  const CliRun twice = RunCli({"skin", zip});
+  EXPECT_EQ(twice.exitCode, 1);
+  EXPECT_TRUE(Has(twice.err, "exists. Give --replace to overwrite it, or --in-place")) << twice.err;
+  EXPECT_EQ(RunCli({"skin", zip, "--replace"}).exitCode, 0);
+
+  const CliRun inPlace = RunCli({"skin", zip, "--in-place"});
+  ASSERT_EQ(inPlace.exitCode, 0) << inPlace.err;
+  EXPECT_EQ(RegionInArchive(zip), region);
+  EXPECT_EQ(Listing(scratch.Path("")), "shiny-region.wsz shiny.wsz ");
+
+  // Now the archive has a region file of its own.
+  const CliRun again = RunCli({"skin", zip, "--in-place"});
+  EXPECT_EQ(again.exitCode, 1);
+  EXPECT_TRUE(Has(again.err, "a region file is already there (the archive)")) << again.err;
+}
+
+TEST(SkinCommand, ExistingRegionFileNeedsReplaceOrMerge) {
+  Scratch scratch;
+  const std::string skin = scratch.Path("skin");
+  test::WriteSkinFolder(skin, test::TwoBitmapSkin());
+  // Sections not traced, in the file's own line ends, comments and letter case.
+  const std::string old =
+      "; hand made\n[normal]\nNumPoints=4\nPointList=0,0,9,0,9,9,0,9\n; the equalizer:\n"
+      "[Equalizer]\r\nNumPoints = 4\r\nPointList=1,1,5,1,5,5,1,5\r\n[Custom]\nKey=value";
+  WriteBytes(skin + "/Region.TXT", old);
+
+  const CliRun refused = RunCli({"skin", skin});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(Has(refused.err, "Give --replace to write a new one, or --merge")) << refused.err;
+  EXPECT_EQ(ReadBytes(skin + "/Region.TXT"), old);
+
+  const CliRun merged = RunCli({"skin", skin, "--merge"});
+  ASSERT_EQ(merged.exitCode, 0) << merged.err;
+  EXPECT_EQ(Listing(skin), "Region.TXT main.bmp titlebar.bmp ");
+  const std::string region = ReadBytes(skin + "/Region.TXT");
+  const std::string kept =
+      "; the equalizer:\n[Equalizer]\r\nNumPoints = 4\r\nPointList=1,1,5,1,5,5,1,5\r\n[Custom]\nKey=value";
+  EXPECT_EQ(region.substr(0, 12), "; hand made\n");
+  EXPECT_TRUE(Has(region, kept)) << region;
+  EXPECT_EQ(SectionMismatch(region, "Normal", 275, 116, MainVisible), "");
+  EXPECT_EQ(SectionMismatch(region, "WindowShade", 275, 14, ShadeVisible), "");
+
+  ASSERT_EQ(RunCli({"skin", skin, "--replace"}).exitCode, 0);
+  EXPECT_FALSE(Has(ReadBytes(skin + "/Region.TXT"), "[Equalizer]"));
+}
+
+TEST(SkinCommand, SeveralSkinsGetALineEachAndACount) {
+  Scratch scratch;
+  const std::string good = scratch.Path("good");
+  test::WriteSkinFolder(good, test::TwoBitmapSkin());
+  const std::string zip = scratch.Path("good.zip");
+  WriteBytes(zip, ZipBytes(test::TwoBitmapSkin()));
+  const std::string broken = scratch.Path("broken.zip");
+  WriteBytes(broken, "PK\x03\x04 this is no archive");
+
+  const CliRun run = RunCli({"skin", good, broken, zip, scratch.Path("absent")});
+  EXPECT_EQ(run.exitCode, 2) << "the first failure's code";
+  EXPECT_EQ(run.err, "\"" + good + "\": 2 sections written to \"" + good + "/region.txt\", 2 sections left out.\n" +
+                         "\"" + broken + "\": failed: Cannot read the archive \"" + broken +
+                         "\": Not a zip archive.\n" + "\"" + zip + "\": 2 sections written to \"" +
+                         scratch.Path("good-region.zip") + "\", 2 sections left out.\n" + "\"" +
+                         scratch.Path("absent") + "\": failed: there is no skin folder or archive \"" +
+                         scratch.Path("absent") + "\".\n" + "4 skins: 2 done, 2 failed.\n");
+}
+
+TEST(SkinCommand, JsonAndDryRunWriteNothing) {
+  Scratch scratch;
+  const std::string skin = scratch.Path("skin");
+  test::WriteSkinFolder(skin, test::TwoBitmapSkin());
+  const CliRun run = RunCli({"skin", skin, "--dry-run", "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Listing(skin), "main.bmp titlebar.bmp ");
+  EXPECT_TRUE(Has(run.out, "\"written\":false")) << run.out;
+  EXPECT_TRUE(Has(run.out,
+                  "{\"section\":\"WindowShade\",\"bitmap\":\"titlebar.bmp\",\"outcome\":\"traced\",\"note\":\"\","
+                  "\"polygons\":1,\"vertices\":4,\"exact\":{\"union\":true,\"bbox\":true,\"alternate\":true,"
+                  "\"winding\":true}}"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "\"outcome\":\"missing\"")) << run.out;
+  EXPECT_TRUE(Has(run.out, "\"done\":1,\"failed\":0}")) << run.out;
+  EXPECT_TRUE(Has(run.err, "nothing was written (dry run)")) << run.err;
+}
+
+TEST(SkinCommand, ColourPerSectionAndForAll) {
+  Scratch scratch;
+  const std::string skin = scratch.Path("skin");
+  test::WriteSkinFolder(skin, test::TwoBitmapSkin());
+  const std::string region = scratch.Path("out.txt");
+  const CliRun run = RunCli({"skin", skin, "-o", region, "--colour", "normal=000000"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "Normal       main.bmp       left out: nothing transparent")) << run.out;
+  EXPECT_EQ(SectionMismatch(ReadBytes(region), "WindowShade", 275, 14, ShadeVisible), "");
+  EXPECT_EQ(Listing(skin), "main.bmp titlebar.bmp ") << "-o leaves the skin alone";
+
+  const CliRun solid = RunCli({"skin", skin, "-o", region, "--replace", "--mode", "solid", "--colour", "283c5a"});
+  ASSERT_EQ(solid.exitCode, 0) << solid.err;
+  EXPECT_EQ(SectionMismatch(ReadBytes(region), "Normal", 275, 116, MainVisible), "");
+  EXPECT_EQ(SectionMismatch(ReadBytes(region), "WindowShade", 275, 14, ShadeVisible), "");
+
+  const CliRun outside = RunCli({"skin", skin, "--colour", "WindowShade=300,2"});
+  EXPECT_EQ(outside.exitCode, 1);
+  EXPECT_TRUE(Has(outside.err, "[WindowShade]: --colour 300,2 lies outside the picture")) << outside.err;
+}
+
+// With the body's colour transparent, main shows a frame around a hole. A
+// hole traced as a polygon of its own is filled in by a player that fills
+// each polygon alone, so the skin is refused rather than shown wrongly.
+TEST(SkinCommand, SectionThatAPlayerWouldMisreadIsNotWritten) {
+  Scratch scratch;
+  const std::string skin = scratch.Path("skin");
+  test::WriteSkinFolder(skin, test::TwoBitmapSkin());
+  const CliRun run = RunCli({"skin", skin, "--colour", "Normal=283C5A"});
+  EXPECT_EQ(run.exitCode, 4);
+  EXPECT_TRUE(Has(run.out, "exact under alternate and winding; union and bbox differ")) << run.out;
+  EXPECT_TRUE(Has(run.err, "failed: the polygons of [Normal] would not give every player the visible pixels exactly"))
+      << run.err;
+  EXPECT_EQ(Listing(skin), "main.bmp titlebar.bmp ");
+}
+
+struct HostileArchive {
+  const char* name;
+  std::string (*bytes)();
+  const char* message;
+};
+
+void PrintTo(const HostileArchive& c, std::ostream* os) { *os << c.name; }
+
+class HostileArchives : public testing::TestWithParam<HostileArchive> {};
+
+TEST_P(HostileArchives, AreRefusedWithNothingWritten) {
+  Scratch scratch;
+  const std::string zip = scratch.Path("skin.zip");
+  const std::string bytes = GetParam().bytes();
+  WriteBytes(zip, bytes);
+  for (const std::vector<std::string>& extra : {std::vector<std::string>{}, {"--in-place"}, {"--replace"}}) {
+    std::vector<std::string> args = {"skin", zip};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_TRUE(Has(run.err, GetParam().message)) << run.err;
+  }
+  EXPECT_EQ(ReadBytes(zip), bytes);
+  EXPECT_FALSE(FileExists(scratch.Path("skin-region.zip")));
+}
+
+std::vector<SkinFile> WithEntry(SkinFile entry) {
+  std::vector<SkinFile> files = test::TwoBitmapSkin();
+  files.push_back(std::move(entry));
+  return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, HostileArchives,
+    testing::Values(HostileArchive{"PathEscape",
+                                   [] {
+                                     return ZipBytes(WithEntry({"../region.txt", "x"}));
+                                   },
+                                   "holds \"../region.txt\", which lies outside its folder; nothing was read from it."},
+                    HostileArchive{"DeepPathEscape",
+                                   [] {
+                                     return ZipBytes(WithEntry({"skin/../../evil.bmp", "x"}));
+                                   },
+                                   "which lies outside its folder"},
+                    HostileArchive{"AbsolutePath",
+                                   [] {
+                                     return ZipBytes(WithEntry({"/etc/region.txt", "x"}));
+                                   },
+                                   "holds \"/etc/region.txt\", an absolute path"},
+                    HostileArchive{
+                        "Bomb",
+                        [] {
+                          return test::WithClaimedSize(ZipBytes({{"main.bmp", std::string(1000, '\0')}}), 0xF0000000u);
+                        },
+                        "holds \"main.bmp\" of 4026531840 bytes unpacked, more than any picture may take"},
+                    HostileArchive{"Corrupt",
+                                   [] {
+                                     std::string zip = ZipBytes(test::TwoBitmapSkin());
+                                     return zip.substr(0, zip.size() - 30);  // the end of the central directory cut off
+                                   },
+                                   "Cannot read the archive"}),
+    [](const testing::TestParamInfo<HostileArchive>& info) { return std::string(info.param.name); });
+
+// A write fault while the new archive is written in place: the old one stays
+// byte for byte, and nothing else is left in its folder.
+TEST(SkinCommandOnDisk, InPlaceWriteFaultKeepsTheArchive) {
+  const std::string original = ZipBytes(test::TwoBitmapSkin());  // about 150 KB, stored
+  test::ScratchMount disk(original.size() + original.size() / 2);
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  const std::string zip = disk.Path("skin.zip");
+  WriteBytes(zip, original);
+
+  const CliRun full = RunCli({"skin", zip, "--in-place"});
+  EXPECT_EQ(full.exitCode, 3);
+  EXPECT_TRUE(Has(full.err, "No space left on device. Nothing was changed.")) << full.err;
+  EXPECT_EQ(ReadBytes(zip), original);
+  EXPECT_EQ(Listing(disk.Path("")), "skin.zip ");
+
+  ASSERT_TRUE(disk.MakeReadOnly());
+  const CliRun readOnly = RunCli({"skin", zip, "--in-place"});
+  EXPECT_EQ(readOnly.exitCode, 3);
+  EXPECT_TRUE(Has(readOnly.err, "Read-only file system")) << readOnly.err;
+  EXPECT_EQ(ReadBytes(zip), original);
+}
+
+}  // namespace
+}  // namespace quorvel

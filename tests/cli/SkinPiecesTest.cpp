@@ -1,0 +1,139 @@
+// The skin command's pieces in-process: its arguments, how files are found
+// by name, and archives read and rewritten in memory.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "SkinFixtures.h"
+#include "cli/Arguments.h"
+#include "cli/SkinArchive.h"
+#include "cli/SkinLayout.h"
+
+namespace quorvel {
+namespace {
+
+using test::SkinFile;
+using test::ZipBytes;
+
+TEST(ParseSkin, SeveralSkinsAndColoursPerSection) {
+  const ParsedCommand parsed = ParseArguments({"skin", "a", "b.zip", "--merge", "--mode", "solid", "--colour", "00ff00",
+                                               "--colour=EQUALIZERws=1,2", "--dry-run", "--json"});
+  const auto* options = std::get_if<SkinOptions>(&parsed);
+  ASSERT_NE(options, nullptr) << std::get<CliFailure>(parsed).message;
+  EXPECT_EQ(options->skins, (std::vector<std::string>{"a", "b.zip"}));
+  EXPECT_EQ(options->existing, ExistingRegion::Merge);
+  EXPECT_EQ(options->mode, ColourMode::Solid);
+  EXPECT_TRUE(options->dryRun && options->json);
+  EXPECT_FALSE(options->output || options->inPlace);
+  EXPECT_EQ(options->ColourOf("Normal").colour, 0x00FF00);
+  const ColourChoice& shade = options->ColourOf("EqualizerWS");  // spelt as the layout spells it
+  EXPECT_EQ(shade.kind, ColourChoice::Kind::PixelAt);
+  EXPECT_EQ(shade.x, 1);
+  EXPECT_EQ(shade.y, 2);
+}
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* message;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class SkinUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(SkinUsage, IsRefusedWithItsReason) {
+  const ParsedCommand parsed = ParseArguments(GetParam().args);
+  const auto* failure = std::get_if<CliFailure>(&parsed);
+  ASSERT_NE(failure, nullptr);
+  EXPECT_EQ(failure->code, ExitCode::Usage);
+  EXPECT_EQ(failure->message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, SkinUsage,
+    testing::Values(UsageCase{"NoSkin", {"skin"}, "skin takes one or more skins: quorvel-cli skin PATH... [options]."},
+                    UsageCase{"ReplaceAndMerge",
+                              {"skin", "a", "--replace", "--merge"},
+                              "--replace and --merge exclude each other."},
+                    UsageCase{"OutputForTwo",
+                              {"skin", "a", "b", "-o", "r.txt"},
+                              "-o takes one region file, so it goes with one skin only."},
+                    UsageCase{"OutputInPlace",
+                              {"skin", "a", "-o", "r.txt", "--in-place"},
+                              "--in-place and -o exclude each other: -o leaves the skin alone."},
+                    UsageCase{"OutputToStandardOutput",
+                              {"skin", "a", "-o", "-"},
+                              "skin writes its region file to a file; -o - is not one."},
+                    UsageCase{"UnknownSection",
+                              {"skin", "a", "--colour", "Playlist=000000"},
+                              "--colour SECTION=COLOUR names a section of Normal, WindowShade, Equalizer, EqualizerWS, "
+                              "not \"Playlist\"."},
+                    UsageCase{"BadColour",
+                              {"skin", "a", "--colour", "Normal=red"},
+                              "--colour takes auto, a colour RRGGBB (six hex digits) or a pixel X,Y, not \"red\"."}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+TEST(SkinLayout, BitmapsAreFoundWhateverTheirLetterCaseBitmapFirst) {
+  const std::vector<std::string> names = {"MAIN.PNG", "Main.Bmp", "main.bmp.bak", "TitleBar.png", "region.TXT"};
+  EXPECT_EQ(FindBitmapFile(names, "main"), "Main.Bmp");
+  EXPECT_EQ(FindBitmapFile(names, "titlebar"), "TitleBar.png");
+  EXPECT_FALSE(FindBitmapFile(names, "eqmain"));
+  EXPECT_EQ(FindRegionFile(names), "region.TXT");
+  EXPECT_EQ(FindSkinPart("windowshade")->bitmap, "titlebar");
+  EXPECT_EQ(FindSkinPart("Playlist"), nullptr);
+}
+
+std::unique_ptr<SkinArchive> Opened(const std::string& bytes) {
+  auto opened = SkinArchive::FromBytes("skin.zip", bytes);
+  if (auto* failure = std::get_if<CliFailure>(&opened)) ADD_FAILURE() << failure->message;
+  return opened.index() == 0 ? std::move(std::get<0>(opened)) : nullptr;
+}
+
+TEST(SkinArchive, TheSkinsFolderIsTheTopLevelOrTheOneFolderOfAll) {
+  auto top = Opened(ZipBytes({{"main.bmp", "m"}, {"sub/titlebar.bmp", "t"}}));
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->Names(), (std::vector<std::string>{"main.bmp"}));
+
+  auto nested = Opened(ZipBytes({{"Skin/", ""}, {"Skin/main.bmp", "m"}, {"Skin/deeper/eq_ex.bmp", "e"}}));
+  ASSERT_TRUE(nested);
+  EXPECT_EQ(nested->Names(), (std::vector<std::string>{"main.bmp"}));
+  EXPECT_EQ(std::get<std::string>(nested->Read("main.bmp")), "m");
+
+  auto twoFolders = Opened(ZipBytes({{"a/main.bmp", "m"}, {"b/main.bmp", "n"}}));
+  ASSERT_TRUE(twoFolders);
+  EXPECT_TRUE(twoFolders->Names().empty());
+}
+
+TEST(SkinArchive, AnEntryThatUnpacksToMoreThanItClaimsIsCutAtItsClaim) {
+  // An entry that holds far more bytes than it claims.
+  const std::string zip = test::WithClaimedSize(ZipBytes({{"main.bmp", std::string(4096, 'a')}}), 100);
+  auto archive = Opened(zip);
+  ASSERT_TRUE(archive);
+  const auto read = archive->Read("main.bmp");
+  if (const auto* bytes = std::get_if<std::string>(&read)) {
+    EXPECT_EQ(bytes->size(), 100u);
+  } else {
+    EXPECT_NE(std::get<CliFailure>(read).message.find("Cannot read \"main.bmp\" in the archive"), std::string::npos);
+  }
+}
+
+TEST(SkinArchive, WithFileReplacesOneEntryAndCarriesTheRest) {
+  auto archive = Opened(ZipBytes({{"Skin/", ""}, {"Skin/main.bmp", "pixels"}, {"Skin/region.txt", "old"}}));
+  ASSERT_TRUE(archive);
+  const auto rewritten = archive->WithFile("region.txt", "new");
+  ASSERT_TRUE(std::holds_alternative<std::string>(rewritten)) << std::get<CliFailure>(rewritten).message;
+  auto again = Opened(std::get<std::string>(rewritten));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Names(), (std::vector<std::string>{"main.bmp", "region.txt"}));
+  EXPECT_EQ(std::get<std::string>(again->Read("region.txt")), "new");
+  EXPECT_EQ(std::get<std::string>(again->Read("main.bmp")), "pixels");
+  EXPECT_EQ(std::get<std::string>(archive->Read("region.txt")), "old") << "the archive read stays as it was";
+}
+
+}  // namespace
+}  // namespace quorvel

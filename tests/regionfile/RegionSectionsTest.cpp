@@ -1,0 +1,60 @@
+// Region files of several sections: new, and old ones with some sections
+// traced again and every other byte kept.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "regionfile/RegionFormat.h"
+#include "regionfile/RegionSections.h"
+
+namespace quorvel {
+namespace {
+
+const Outline kBox{{0, 0}, {4, 0}, {4, 2}, {0, 2}};
+const std::string kNormal = "[Normal]\r\nNumPoints=4\r\nPointList=0,0,4,0,4,2,0,2\r\n";
+const std::string kShade = "[WindowShade]\r\nNumPoints=\r\nPointList=\r\n";
+const std::vector<NamedPolygons> kTraced = {{"Normal", PolygonList{kBox}}, {"WindowShade", PolygonList{}}};
+
+TEST(RegionSections, NewFileHoldsEverySectionAfterTheHeader) {
+  EXPECT_EQ(FormatRegionSections(kTraced), FormatRegionFile(PolygonList{kBox}, "Normal") + "\r\n" + kShade);
+  EXPECT_EQ(FormatSection(PolygonList{kBox}, "Normal"), kNormal);
+}
+
+struct ReplaceCase {
+  const char* name;
+  std::string oldFile;
+  std::string expected;
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
+
+class ReplaceSections : public testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceSections, KeepsEveryByteOfWhatWasNotTraced) {
+  EXPECT_EQ(ReplaceRegionSections(GetParam().oldFile, kTraced), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReplaceSections,
+    testing::Values(ReplaceCase{"EmptyFile", "", "\r\n" + kNormal + "\r\n" + kShade},
+                    // In place, letter case ignored; the comment and empty line before the
+                    // next section stay with it, and so do LF line ends and odd keys.
+                    ReplaceCase{"InPlace",
+                                ";mine\n[NORMAL]\nNumPoints=3\nPointList=1,1,2,2,1,2\n\n; eq\n[Equalizer]\nKey = v \n"
+                                "[windowshade]\r\nNumPoints=1\r\n",
+                                ";mine\n" + kNormal + "\n; eq\n[Equalizer]\nKey = v \n" + kShade},
+                    // A reader that takes the last of two blocks must see the new one too.
+                    ReplaceCase{"LaterTwinDropped", "[Normal]\nA\n[Other]\nB\n[normal]\nC\n",
+                                kNormal + "[Other]\nB\n" + "\r\n" + kShade},
+                    ReplaceCase{"LastLineWithoutEnd", "[Equalizer]\nNumPoints=0",
+                                "[Equalizer]\nNumPoints=0\r\n\r\n" + kNormal + "\r\n" + kShade},
+                    // Only a whole section line opens a section.
+                    ReplaceCase{"LookAlikesKept", "[Normal] \n;[Normal]\n",
+                                "[Normal] \n;[Normal]\n\r\n" + kNormal + "\r\n" + kShade}),
+    [](const testing::TestParamInfo<ReplaceCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quorvel
