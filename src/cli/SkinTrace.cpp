@@ -5,6 +5,7 @@
 
 #include "cli/PictureInput.h"
 #include "grid/VisiblePixels.h"
+#include "regionfile/RegionComparison.h"
 #include "picture/PictureFile.h"
 #include "tracer/ExactTracer.h"
 

@@ -5,18 +5,18 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include "app/TraceEdgeForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/QtTempFolder.h"
 #include "toolkit/PictureSurface.h"
 
 namespace quorvel {
 namespace {
 
-using testing_support::ScriptedDialogs;
+using test::ScriptedDialogs;
 
 class PictureDropTest : public testing::Test {
  protected:
@@ -31,7 +31,7 @@ class PictureDropTest : public testing::Test {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(255, 0, 255));
     image.setPixel(1, 1, qRgb(0x30, 0x30, 0x30));
-    const QString path = dir_.filePath(QString::fromLatin1(name));
+    const QString path = test::QtPath(dir_, QString::fromLatin1(name));
     EXPECT_TRUE(image.save(path));
     return path;
   }
@@ -61,7 +61,7 @@ class PictureDropTest : public testing::Test {
     QCoreApplication::processEvents();
   }
 
-  QTemporaryDir dir_;
+  test::TempFolder dir_;
   QString first_;
   QString second_;
   ScriptedDialogs dialogs_;
@@ -94,7 +94,7 @@ TEST_F(PictureDropTest, ADroppedPictureLoadsAndIsThenAskedAboutAsADialogLoad) {
 }
 
 TEST_F(PictureDropTest, AFileThatIsNoPictureIsReportedAndChangesNothing) {
-  const QString notes = dir_.filePath("notes.bmp");
+  const QString notes = test::QtPath(dir_, "notes.bmp");
   QFile file(notes);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("no picture here");

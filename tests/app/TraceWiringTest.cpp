@@ -178,7 +178,7 @@ TEST_F(TraceWiringTest, AnAddedOutlineIsAskedAboutHoweverThePictureWasLoaded) {
   EXPECT_TRUE(dialogs_.openRequests.empty());
   EXPECT_EQ(form_.Cycle().AcceptedTraces().size(), 1u);
 
-  const QString target = dir_.filePath("region.txt");
+  const QString target = test::QtPath(dir_, "region.txt");
   dialogs_.saveAnswers.push_back(target);
   dialogs_.modalScripts.push_back([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
   form_.TraceButton().click();

@@ -7,12 +7,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/TraceEdgeForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/QtTempFolder.h"
 #include "toolkit/FormGeometry.h"
 #include "toolkit/PictureSurface.h"
 #include "toolkit/Twips.h"
@@ -25,7 +25,7 @@ class ZoomWindowTest : public testing::Test {
   void Load(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(255, 0, 255));
-    const QString path = dir_.filePath(QStringLiteral("picture.bmp"));
+    const QString path = test::QtPath(dir_, QStringLiteral("picture.bmp"));
     ASSERT_TRUE(image.save(path, "BMP"));
     form_.SetEventPump([] {});
     form_.Startup(path);
@@ -48,8 +48,8 @@ class ZoomWindowTest : public testing::Test {
 
   int OuterHeight() { return FormGeometry(form_, ScreenTwipsPerPixel()).OuterSize().height(); }
 
-  QTemporaryDir dir_;
-  testing_support::ScriptedDialogs dialogs_;
+  test::TempFolder dir_;
+  test::ScriptedDialogs dialogs_;
   TraceEdgeForm form_{dialogs_};
 };
 

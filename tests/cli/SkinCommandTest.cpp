@@ -65,7 +65,7 @@ TEST(SkinCommand, FolderSkinGetsEverySectionItsBitmapsShape) {
 
   EXPECT_TRUE(Has(run.out, "Normal       MAIN.BMP")) << run.out;
   EXPECT_TRUE(Has(run.out, "exact under union, bbox, alternate and winding")) << run.out;
-  EXPECT_TRUE(Has(run.out, "bbox differs")) << "the cut corner is not a box\n" << run.out;
+  EXPECT_FALSE(Has(run.out, "differ")) << "rectangles read alike under every reading\n" << run.out;
   EXPECT_TRUE(Has(run.out, "Equalizer    EqMain.png     left out: nothing transparent")) << run.out;
   EXPECT_TRUE(Has(run.out, "left out: the bitmap is 275 x 10 pixels, too small for its part, 275 x 14 at 0,0"))
       << run.out;
@@ -215,18 +215,17 @@ TEST(SkinCommand, ColourPerSectionAndForAll) {
 }
 
 // With the body's colour transparent, main shows a frame around a hole. A
-// hole traced as a polygon of its own is filled in by a player that fills
-// each polygon alone, so the skin is refused rather than shown wrongly.
-TEST(SkinCommand, SectionThatAPlayerWouldMisreadIsNotWritten) {
+// hole traced as a polygon of its own would be filled in by a player that
+// fills each polygon alone; as rectangles the section is exact for all.
+TEST(SkinCommand, SectionWithAHoleIsExactForEveryPlayer) {
   Scratch scratch;
   const std::string skin = scratch.Path("skin");
   test::WriteSkinFolder(skin, test::TwoBitmapSkin());
   const CliRun run = RunCli({"skin", skin, "--colour", "Normal=283C5A"});
-  EXPECT_EQ(run.exitCode, 4);
-  EXPECT_TRUE(Has(run.out, "exact under alternate and winding; union and bbox differ")) << run.out;
-  EXPECT_TRUE(Has(run.err, "failed: the polygons of [Normal] would not give every player the visible pixels exactly"))
-      << run.err;
-  EXPECT_EQ(Listing(skin), "main.bmp titlebar.bmp ");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "Normal       main.bmp")) << run.out;
+  EXPECT_FALSE(Has(run.out, "differ")) << run.out;
+  EXPECT_TRUE(Has(ReadBytes(skin + "/region.txt"), "[Normal]"));
 }
 
 struct HostileArchive {
