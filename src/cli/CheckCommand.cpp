@@ -91,10 +91,7 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, st
   const LoadedPicture& picture = *std::get<std::unique_ptr<LoadedPicture>>(loaded);
 
   const SurfaceImage& surface = picture.Surface();
-  // Only the picture's own pixels count, not its margin.
-  const WorkingArea bitmap{0, 0, static_cast<int16_t>(surface.BitmapWidth() - 1),
-                           static_cast<int16_t>(surface.BitmapHeight() - 1)};
-  const RegionMask visible = ReadVisibleMask(surface, bitmap, ColourRule{options.mask.mode, picture.ChosenColour()});
+  const RegionMask visible = ReadBitmapVisibleMask(surface, ColourRule{options.mask.mode, picture.ChosenColour()});
   const auto regionOf = [&](RegionReading reading) {
     return ReadRegion(section.polygons, reading, 0, 0, surface.BitmapWidth(), surface.BitmapHeight());
   };

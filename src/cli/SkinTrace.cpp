@@ -96,10 +96,7 @@ std::variant<SectionTrace, CliFailure> TraceSkinSection(const SkinFiles& files, 
   }
   const SurfaceImage& surface = picture.Surface();
   const ColourRule rule{mode, picture.ChosenColour()};
-  // Only the part's own pixels count, not the margin loading adds.
-  const WorkingArea bitmap{0, 0, static_cast<int16_t>(surface.BitmapWidth() - 1),
-                           static_cast<int16_t>(surface.BitmapHeight() - 1)};
-  const RegionMask visible = ReadVisibleMask(surface, bitmap, rule);
+  const RegionMask visible = ReadBitmapVisibleMask(surface, rule);
   const long shown = std::count(visible.inside.begin(), visible.inside.end(), uint8_t{1});
   if (shown == static_cast<long>(visible.inside.size())) {
     return LeftOut(trace, SectionTrace::Outcome::NoTransparent,

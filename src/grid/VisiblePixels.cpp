@@ -69,4 +69,10 @@ RegionMask ReadVisibleMask(const SurfaceImage& surface, const WorkingArea& area,
   return mask;
 }
 
+RegionMask ReadBitmapVisibleMask(const SurfaceImage& surface, const ColourRule& rule) {
+  const WorkingArea bitmap{0, 0, static_cast<int16_t>(surface.BitmapWidth() - 1),
+                           static_cast<int16_t>(surface.BitmapHeight() - 1)};
+  return ReadVisibleMask(surface, bitmap, rule);
+}
+
 }  // namespace quorvel

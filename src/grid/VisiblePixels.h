@@ -39,4 +39,8 @@ class VisibleRows {
 // The visible pixels of the bitmap inside `area`, as a mask over the area.
 RegionMask ReadVisibleMask(const SurfaceImage& surface, const WorkingArea& area, const ColourRule& rule);
 
+// The visible pixels of the bitmap itself, without the margin loading adds:
+// what a region read from a file is compared with.
+RegionMask ReadBitmapVisibleMask(const SurfaceImage& surface, const ColourRule& rule);
+
 }  // namespace quorvel
