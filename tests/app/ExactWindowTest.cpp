@@ -152,8 +152,6 @@ TEST_F(ExactWindowTest, ChoiceIsKeptAcrossLoadsAndDisabledWhileTracing) {
   EXPECT_EQ(form_.ChosenOutlines(), OutlineChoice::ExactOutlines);
   EXPECT_EQ(form_.OutlineChoiceButton().text(), "E&xact: outlines");
 
-  bool enabledDuringStep = true;
-  form_.SetEventPump([this, &enabledDuringStep] { enabledDuringStep &= form_.OutlineChoiceButton().isEnabled(); });
   form_.TraceButton().click();
   EXPECT_FALSE(form_.OutlineChoiceButton().isEnabled());
   EXPECT_EQ(form_.StatusBar().text(), "Exact outline 1 of 6.");
@@ -164,8 +162,17 @@ TEST_F(ExactWindowTest, ChoiceIsKeptAcrossLoadsAndDisabledWhileTracing) {
   EXPECT_TRUE(form_.OutlineChoiceButton().isEnabled());
   EXPECT_EQ(form_.ChosenOutlines(), OutlineChoice::ExactOutlines);
   Choose(OutlineChoice::Traced);
+  int pumps = 0;
+  bool enabledWhileReading = false;
+  form_.SetEventPump([this, &pumps, &enabledWhileReading] {
+    ++pumps;
+    enabledWhileReading |= form_.OutlineChoiceButton().isEnabled();
+  });
   form_.TraceButton().click();
-  EXPECT_NE(form_.StatusBar().text().left(13), "Exact outline") << "traced outlines again";
+  ASSERT_GT(pumps, 0);
+  EXPECT_FALSE(enabledWhileReading);
+  EXPECT_FALSE(form_.Cycle().TracePoints().empty()) << "traced outlines again";
+  EXPECT_EQ(form_.Cycle().OfferedOutline().begin(), form_.Cycle().TracePoints().data());
 }
 
 // The window's file against quorvel-cli's for the same picture, style, area
