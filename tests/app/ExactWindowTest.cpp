@@ -21,7 +21,9 @@
 #include "app/WindowSizing.h"
 #include "cli/CliRunner.h"
 #include "support/QtTempFolder.h"
+#include "support/RecordingHelpViewer.h"
 #include "support/ScriptedDialogs.h"
+#include "toolkit/ContextHelp.h"
 #include "toolkit/PictureSurface.h"
 #include "toolkit/Twips.h"
 
@@ -110,7 +112,7 @@ class ExactWindowTest : public testing::Test {
   TraceEdgeForm form_{dialogs_};
 };
 
-TEST_F(ExactWindowTest, ChoiceShowsWithThePictureBelowTheColourButtonAndLastInTabOrder) {
+TEST_F(ExactWindowTest, ChoiceShowsWithThePictureBelowTheColourButton) {
   EXPECT_FALSE(form_.OutlineChoiceButton().isVisibleTo(&form_));
   form_.Startup(shapes_);
   QPushButton& choice = form_.OutlineChoiceButton();
@@ -124,10 +126,21 @@ TEST_F(ExactWindowTest, ChoiceShowsWithThePictureBelowTheColourButtonAndLastInTa
   EXPECT_GT(choice.geometry().top(), form_.ChangeColour().geometry().bottom());
   EXPECT_LT(choice.geometry().bottom(), form_.StatusBar().geometry().top());
   EXPECT_LT(choice.geometry().right(), form_.PBox().geometry().left());
+}
 
-  QWidget* next = form_.ChangeColour().nextInFocusChain();
-  while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-  EXPECT_EQ(next, &choice);
+TEST_F(ExactWindowTest, TabFromTheColourButtonReachesTheChoiceAndF1ExplainsIt) {
+  test::RecordingHelpViewer viewer;
+  form_.Startup(shapes_);
+  form_.show();
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  form_.ChangeColour().setFocus();
+  QTest::keyClick(&form_.ChangeColour(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &form_.OutlineChoiceButton());
+  QTest::keyClick(&form_.OutlineChoiceButton(), Qt::Key_F1);
+  ASSERT_EQ(viewer.calls.size(), 1u);
+  EXPECT_EQ(viewer.calls[0].command, HELP_CONTEXT);
+  EXPECT_EQ(viewer.calls[0].data, 200u);
 }
 
 // Under a title bar the shortest window would put the status line against
