@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-QString WithOutsideNotice(const QString& status, const Outline& offered, int width, int height) {
+QString WithOutsideNotice(const QString& status, PolygonView offered, int width, int height) {
   if (offered.empty() || !LiesOutsidePicture(offered, width, height)) return status;
   return status + QLatin1Char(' ') + kOutsideNotice;
 }

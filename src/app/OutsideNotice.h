@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -13,6 +13,6 @@ inline const QString kOutsideNotice = QStringLiteral("This outline lies outside 
 
 // `status` with the notice after it when `offered` lies outside the
 // width x height picture; `status` unchanged otherwise.
-QString WithOutsideNotice(const QString& status, const Outline& offered, int width, int height);
+QString WithOutsideNotice(const QString& status, PolygonView offered, int width, int height);
 
 }  // namespace quorvel

@@ -17,6 +17,8 @@ QString StatusText(const TraceProgress& progress) {
       return QStringLiteral("Done.");
     case Phase::NoMoreEdges:
       return QStringLiteral("No more edges to trace.");
+    case Phase::ExactOffered:
+      return QStringLiteral("Exact outline %1 of %2.").arg(progress.number).arg(progress.count);
   }
   return QString();
 }

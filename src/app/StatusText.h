@@ -8,8 +8,8 @@
 namespace quorvel {
 
 // "Reading Bitmap...  (P% done)", "Resolving Edges...", "Tracing Edges...",
-// "Tracing Edges (Attempt N of M possibles)...", "Done." or
-// "No more edges to trace.".
+// "Tracing Edges (Attempt N of M possibles)...", "Done.",
+// "No more edges to trace." or, for exact outlines, "Exact outline N of M.".
 QString StatusText(const TraceProgress& progress);
 
 }  // namespace quorvel

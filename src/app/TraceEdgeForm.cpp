@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <optional>
 #include <utility>
 
 #include "app/AppIcon.h"
@@ -47,6 +48,9 @@ const QRect kTColourRect(5520, 60, 495, 255);
 const QRect kAddButtonRect(0, 540, 1035, 375);
 const QRect kSkipButtonRect(0, 915, 1035, 375);
 const QRect kChangeColourRect(0, 1440, 1035, 495);
+const QRect kOutlineChoiceRect(0, 1980, 1035, 465);
+// The status line keeps a pixel's gap below the choice of outlines.
+const int kLeftColumnBottom = kOutlineChoiceRect.y() + kOutlineChoiceRect.height() + 15;
 const QRect kPBoxRect(1080, 420, 5115, 1635);
 const QRect kStatusBarRect(0, 2060, 6135, 255);
 
@@ -112,6 +116,11 @@ void TraceEdgeForm::BuildControls() {
   skipButton_ = Place(new QPushButton(QStringLiteral("Skip"), this), "SkipButton", kSkipButtonRect, scale, 220);
   changeColour_ = Place(new WrappingButton(QStringLiteral("Change Line Colour"), this), "ChangeColour",
                         kChangeColourRect, scale, 210);
+  outlineChoiceButton_ = Place(new WrappingButton(this), "OutlineChoice", kOutlineChoiceRect, scale, 200);
+  choiceMenu_ = new OutlineChoiceMenu(outlineChoiceButton_);
+  outlineChoiceButton_->setMenu(choiceMenu_);
+  SetOutlineChoice(outlineChoice_);
+  ShowOutlineChoice(false);
   pBox_ = Place(new PictureSurface(this), "PBox", kPBoxRect, scale, 270);
   pBox_->hide();
 
@@ -125,6 +134,7 @@ void TraceEdgeForm::BuildControls() {
   setTabOrder(setArea_, addButton_);
   setTabOrder(addButton_, skipButton_);
   setTabOrder(skipButton_, changeColour_);
+  setTabOrder(changeColour_, outlineChoiceButton_);
 }
 
 void TraceEdgeForm::ConnectControls() {
@@ -142,6 +152,7 @@ void TraceEdgeForm::ConnectControls() {
   }
   connect(changeColour_, &QPushButton::clicked, this, &TraceEdgeForm::ChangeColourClick);
   connect(transLabel_, &ClickLabel::Clicked, this, &TraceEdgeForm::TransLabelClick);
+  connect(choiceMenu_, &OutlineChoiceMenu::Chosen, this, &TraceEdgeForm::SetOutlineChoice);
   // A drop is answered after the drag has ended, so that its questions do
   // not hold up the program the file was dragged from; like a click, it
   // waits for a running step.
@@ -184,12 +195,14 @@ void TraceEdgeForm::ShowMoment(Moment moment) {
       skipButton_->setEnabled(false);
       setArea_->setEnabled(true);
       changeColour_->setEnabled(true);
+      outlineChoiceButton_->setEnabled(true);
       break;
     case Moment::TracingStarting:
       setArea_->setEnabled(false);
       traceButton_->setEnabled(false);
       pBox_->SetPointer(PictureSurface::Pointer::Default);
       changeColour_->setEnabled(false);
+      outlineChoiceButton_->setEnabled(false);
       break;
     case Moment::GridReady:
       SetTraceStep(TraceStep::Finish);
@@ -222,6 +235,20 @@ void TraceEdgeForm::SetChosenColour(Colour colour) {
 void TraceEdgeForm::SetTraceStep(TraceStep step) {
   traceStep_ = step;
   traceButton_->setText(step == TraceStep::StartTracing ? FormTexts::kStartTracing : FormTexts::kFinish);
+}
+
+void TraceEdgeForm::SetOutlineChoice(OutlineChoice choice) {
+  outlineChoice_ = choice;
+  outlineChoiceButton_->setText(OutlineChoiceCaption(choice));
+  choiceMenu_->Check(choice);
+}
+
+// The window has room for the choice once it is sized to a picture, and
+// there is nothing to trace before; till then it is left out of the tab
+// order too.
+void TraceEdgeForm::ShowOutlineChoice(bool shown) {
+  outlineChoiceButton_->setVisible(shown);
+  outlineChoiceButton_->setFocusPolicy(shown ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void TraceEdgeForm::SetDefaultButton(QPushButton* button) {
@@ -288,6 +315,7 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   SetChosenColour(pBox_->PixelColour(0, 0));
   pBox_->SetBackground(colourRule_.chosen);
   SizeToPicture();
+  ShowOutlineChoice(true);
   cycle_.ResetForLoad(AreaForSurface(pBox_->InnerWidth(), pBox_->InnerHeight()));
   ShowMoment(Moment::Loaded);
   pBox_->ClearDrawing();
@@ -304,8 +332,10 @@ void TraceEdgeForm::SizeToPicture() {
   FormGeometry geometry(*this, scale);
   pBox_->SetSizeLimit(SurfaceSizeLimit(geometry.AvailableSize(), scale));
   const QSize picture(pBox_->Pixels().BitmapWidth(), pBox_->Pixels().BitmapHeight());
-  const PictureLayout layout = LayoutForPicture(picture, pBox_->contentsRect().size(), scale,
-                                                PictureSurface::kFrameWidth, geometry.OuterSize() - geometry.InnerSize());
+  const QSize windowFrame = geometry.OuterSize() - geometry.InnerSize();
+  const PictureLayout layout = WithStatusLineBelow(
+      LayoutForPicture(picture, pBox_->contentsRect().size(), scale, PictureSurface::kFrameWidth, windowFrame),
+      kLeftColumnBottom, windowFrame);
   geometry.SetOuterSize(layout.windowOuter);
   statusBar_->setGeometry(scale.ToPixels(layout.statusBar));
   geometry.KeepOnScreen();
@@ -326,7 +356,13 @@ void TraceEdgeForm::TraceButtonClick() {
     FinishClick();
     return;
   }
-  RunTraceStep([this] { cycle_.StartTracing(pBox_->Pixels(), *this); });
+  RunTraceStep([this] {
+    if (const std::optional<ExactStyle> style = ExactStyleFor(outlineChoice_)) {
+      cycle_.StartExactTracing(pBox_->Pixels(), *style, *this);
+    } else {
+      cycle_.StartTracing(pBox_->Pixels(), *this);
+    }
+  });
 }
 
 void TraceEdgeForm::AddButtonClick() {
@@ -344,7 +380,7 @@ void TraceEdgeForm::RunTraceStep(const std::function<void()>& step) {
     step();
     if (!addButton_->isEnabled()) return;
     const SurfaceImage& pixels = pBox_->Pixels();
-    statusBar_->setText(WithOutsideNotice(statusBar_->text(), cycle_.TracePoints(), pixels.BitmapWidth(),
+    statusBar_->setText(WithOutsideNotice(statusBar_->text(), cycle_.OfferedOutline(), pixels.BitmapWidth(),
                                           pixels.BitmapHeight()));
   });
 }

@@ -3,14 +3,15 @@
 // the colour mode, the line colour, the questions before unsaved work is
 // dropped, and the Start / Add / Skip cycle reflected in its buttons. The
 // window holds no algorithm: the trace state lives in its TraceCycle. Its
-// own state (the colour rule, the trace button's step) lives in fields, and
-// the captions are drawn from them.
+// own state (the colour rule, the trace button's step, the outlines chosen
+// for tracing) lives in fields, and the captions are drawn from them.
 
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 
+#include "app/OutlineChoice.h"
 #include "app/StepGate.h"
 #include "toolkit/CommonDialog.h"
 #include "tracer/TraceCycle.h"
@@ -71,6 +72,9 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   QPushButton& AddButton() const { return *addButton_; }
   QPushButton& SkipButton() const { return *skipButton_; }
   QPushButton& ChangeColour() const { return *changeColour_; }
+  QPushButton& OutlineChoiceButton() const { return *outlineChoiceButton_; }
+  OutlineChoiceMenu& ChoiceMenu() const { return *choiceMenu_; }
+  OutlineChoice ChosenOutlines() const { return outlineChoice_; }
   ClickLabel& TransLabel() const { return *transLabel_; }
   ColourSwatch& TColour() const { return *tColour_; }
   PictureSurface& PBox() const { return *pBox_; }
@@ -102,6 +106,8 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   void SetColourMode(ColourMode mode);
   void SetChosenColour(Colour colour);
   void SetTraceStep(TraceStep step);
+  void SetOutlineChoice(OutlineChoice choice);
+  void ShowOutlineChoice(bool shown);
   void SetDefaultButton(QPushButton* button);
   void CentreOnScreen();
   // Asks before unsaved work is dropped; true when loading may go on.
@@ -133,6 +139,8 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   bool closeDeferred_ = false;
   ColourRule colourRule_;
   TraceStep traceStep_ = TraceStep::StartTracing;
+  // Kept from one picture to the next while the program runs.
+  OutlineChoice outlineChoice_ = OutlineChoice::Traced;
 
   QPushButton* loadButton_ = nullptr;
   QPushButton* setArea_ = nullptr;
@@ -140,6 +148,8 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   QPushButton* addButton_ = nullptr;
   QPushButton* skipButton_ = nullptr;
   QPushButton* changeColour_ = nullptr;
+  QPushButton* outlineChoiceButton_ = nullptr;
+  OutlineChoiceMenu* choiceMenu_ = nullptr;
   ClickLabel* transLabel_ = nullptr;
   ColourSwatch* tColour_ = nullptr;
   PictureSurface* pBox_ = nullptr;

@@ -43,4 +43,14 @@ PictureLayout LayoutForPicture(QSize picture, QSize shown, TwipsPerPixel scale, 
   return layout;
 }
 
+PictureLayout WithStatusLineBelow(PictureLayout layout, int controlsBottom, QSize windowFrame) {
+  const int statusTop = layout.windowOuter.height() - windowFrame.height() - kStatusBarRise;
+  const int missing = controlsBottom - statusTop;
+  if (missing > 0) {
+    layout.windowOuter.rheight() += missing;
+    layout.statusBar.translate(0, missing);
+  }
+  return layout;
+}
+
 }  // namespace quorvel

@@ -32,4 +32,10 @@ QSize SurfaceSizeLimit(QSize screenTwips, TwipsPerPixel scale);
 PictureLayout LayoutForPicture(QSize picture, QSize shown, TwipsPerPixel scale, int surfaceFramePixels,
                                QSize windowFrame);
 
+// `layout` with the window grown, where need be, so that the status line
+// begins no higher than `controlsBottom` in the inner area: under a title
+// bar the shortest window leaves the status line close below the buttons
+// left of the surface.
+PictureLayout WithStatusLineBelow(PictureLayout layout, int controlsBottom, QSize windowFrame);
+
 }  // namespace quorvel

@@ -1,9 +1,7 @@
 #include "cli/ExactRun.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include "regionfile/OutlineExtent.h"
+#include "tracer/ExactOffering.h"
 #include "tracer/ExactTracer.h"
 
 namespace quorvel {
@@ -12,28 +10,25 @@ ExactTraceResult RunExactTrace(const SurfaceImage& surface, const std::optional<
                                const ColourRule& rule, ExactStyle style, const OutlineDecision& decide,
                                OfferedRecords records) {
   const WorkingArea area = selection.value_or(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
-  PolygonList traced = TraceExact(surface, area, rule, style);
+  ExactOffering offering(TraceExact(surface, area, rule, style));
   ExactTraceResult result;
-  std::vector<bool> added;
-  added.reserve(traced.size());
-  for (const PolygonView ring : traced) {
+  while (!offering.NoneLeft()) {
+    const PolygonView ring = offering.Current();
     OfferedOutline outline;
-    outline.number = static_cast<int>(added.size()) + 1;
+    outline.number = static_cast<int>(offering.Number());
     if (records == OfferedRecords::WithPoints) outline.points.assign(ring.begin(), ring.end());
     outline.vertices = ring.size();
     outline.bounds = PolygonBounds(ring);
     outline.walks = 1;
     outline.added = decide(outline);
-    added.push_back(outline.added);
+    if (outline.added) {
+      offering.Add();
+    } else {
+      offering.Skip();
+    }
     if (records != OfferedRecords::None) result.offered.push_back(std::move(outline));
   }
-  if (std::all_of(added.begin(), added.end(), [](bool add) { return add; })) {
-    result.added = std::move(traced);
-  } else {
-    for (std::size_t i = 0; i < traced.size(); ++i) {
-      if (added[i]) result.added.Append(traced[i]);
-    }
-  }
+  result.added = std::move(offering).TakeAdded();
   return result;
 }
 

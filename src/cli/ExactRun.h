@@ -24,7 +24,8 @@ struct ExactTraceResult {
 // `decide`, as an outline offered. Exact polygons take one pass and never
 // lie outside the picture. The records of
 // the offered outlines are kept as `records` asks; the added outlines'
-// points are kept in any case, without a copy when every outline is added.
+// points are kept in any case, without a copy when every outline is added
+// (see ExactOffering).
 ExactTraceResult RunExactTrace(const SurfaceImage& surface, const std::optional<WorkingArea>& selection,
                                const ColourRule& rule, ExactStyle style, const OutlineDecision& decide,
                                OfferedRecords records = OfferedRecords::WithPoints);

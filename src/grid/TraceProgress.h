@@ -12,6 +12,7 @@ struct TraceProgress {
     Retrying,        // a retry walks it again: `attempt` (2 for the first retry) of `junctions`
     OutlineDone,     // the walks of the current outline are over
     NoMoreEdges,     // no rim is left to walk
+    ExactOffered,    // exact mode offers outline `number` of `count`
   };
 
   Phase phase = Phase::ReadingPicture;
@@ -19,15 +20,18 @@ struct TraceProgress {
   int lastColumn = 0;
   long attempt = 0;
   long junctions = 0;
+  long number = 0;
+  long count = 0;
 
   static TraceProgress Reading(int column, int lastColumn) {
-    return {Phase::ReadingPicture, column, lastColumn, 0, 0};
+    return {Phase::ReadingPicture, column, lastColumn, 0, 0, 0, 0};
   }
-  static TraceProgress Resolving() { return {Phase::ResolvingEdges, 0, 0, 0, 0}; }
-  static TraceProgress Walk() { return {Phase::Walking, 0, 0, 0, 0}; }
-  static TraceProgress Retry(long attempt, long junctions) { return {Phase::Retrying, 0, 0, attempt, junctions}; }
-  static TraceProgress Done() { return {Phase::OutlineDone, 0, 0, 0, 0}; }
-  static TraceProgress NoneLeft() { return {Phase::NoMoreEdges, 0, 0, 0, 0}; }
+  static TraceProgress Resolving() { return {Phase::ResolvingEdges, 0, 0, 0, 0, 0, 0}; }
+  static TraceProgress Walk() { return {Phase::Walking, 0, 0, 0, 0, 0, 0}; }
+  static TraceProgress Retry(long attempt, long junctions) { return {Phase::Retrying, 0, 0, attempt, junctions, 0, 0}; }
+  static TraceProgress Done() { return {Phase::OutlineDone, 0, 0, 0, 0, 0, 0}; }
+  static TraceProgress NoneLeft() { return {Phase::NoMoreEdges, 0, 0, 0, 0, 0, 0}; }
+  static TraceProgress Exact(long number, long count) { return {Phase::ExactOffered, 0, 0, 0, 0, number, count}; }
 
   // While reading: column / lastColumn * 100 in whole percent, rounded down,
   // the division first. Columns count from the surface's left edge, not the
@@ -37,7 +41,7 @@ struct TraceProgress {
 
   friend bool operator==(const TraceProgress& a, const TraceProgress& b) {
     return a.phase == b.phase && a.column == b.column && a.lastColumn == b.lastColumn && a.attempt == b.attempt &&
-           a.junctions == b.junctions;
+           a.junctions == b.junctions && a.number == b.number && a.count == b.count;
   }
   friend bool operator!=(const TraceProgress& a, const TraceProgress& b) { return !(a == b); }
 };

@@ -4,11 +4,10 @@
 
 #include "grid/WorkingArea.h"
 #include "regionfile/Rasterise.h"
-#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
-bool LiesOutsidePicture(const Outline& outline, int width, int height) {
+bool LiesOutsidePicture(PolygonView outline, int width, int height) {
   const WorkingArea picture{0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1)};
   for (const Coord& p : outline) {
     if (picture.Contains(p.X, p.Y)) return false;
@@ -21,8 +20,8 @@ bool LiesOutsidePicture(const Outline& outline, int width, int height) {
   const int bottom = std::min<int>(bounds.AreaBottom, height - 1);
   if (bounds.IsEmpty() || left > right || top > bottom) return true;
 
-  const RegionMask covered =
-      RasterisePolygons({outline}, FillRule::Winding, left, top, right - left + 1, bottom - top + 1);
+  const RegionMask covered = RasterisePolygons({Outline(outline.begin(), outline.end())}, FillRule::Winding, left,
+                                               top, right - left + 1, bottom - top + 1);
   return std::none_of(covered.inside.begin(), covered.inside.end(), [](uint8_t on) { return on != 0; });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Whether an outline covers any pixel of the picture.
 
-#include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -11,6 +11,6 @@ namespace quorvel {
 // for a single polygon) holds no pixel (x, y) with x < width and y < height.
 // The band that the cells beyond the surface form in transparent-colour
 // mode, and a margin traced on its own, lie outside in this sense.
-bool LiesOutsidePicture(const Outline& outline, int width, int height);
+bool LiesOutsidePicture(PolygonView outline, int width, int height);
 
 }  // namespace quorvel

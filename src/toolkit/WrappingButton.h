@@ -1,6 +1,7 @@
 #pragma once
 // A push button whose caption wraps onto further lines when it is wider
-// than the button, as captions of narrow, tall buttons do.
+// than the button, as captions of narrow, tall buttons do. An "&" in the
+// caption marks its access key, as on any button.
 
 #include <QPushButton>
 

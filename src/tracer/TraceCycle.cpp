@@ -10,6 +10,7 @@ void TraceCycle::ResetForLoad(const WorkingArea& area) {
   ClearPossibles(outline_.Possibles);
   outline_.RetryPending = false;
   outline_.Stats = WalkStats{};
+  exact_.reset();
   grid_.ResetGrids(area);
 }
 
@@ -26,13 +27,51 @@ void TraceCycle::StartTracing(const SurfaceImage& surface, TraceHost& host) {
   host.ReportProgress(TraceProgress::Done());
 }
 
+void TraceCycle::StartExactTracing(const SurfaceImage& surface, ExactStyle style, TraceHost& host) {
+  host.OnTracingStarting();
+  exact_.emplace(TraceExact(surface, grid_.Area(), host.CurrentColourRule(), style));
+  host.OnGridReady();
+  OfferExact(host);
+}
+
 void TraceCycle::Add(TraceHost& host) {
   host.OnOutlineAccepted();
+  if (exact_) {
+    exact_->Add();
+    OfferExact(host);
+    return;
+  }
   acceptedTraces_.Append(outline_.TracePoints);
   NextTrace(host);
 }
 
-void TraceCycle::Skip(TraceHost& host) { NextTrace(host); }
+void TraceCycle::Skip(TraceHost& host) {
+  if (exact_) {
+    exact_->Skip();
+    OfferExact(host);
+    return;
+  }
+  NextTrace(host);
+}
+
+PolygonView TraceCycle::OfferedOutline() const {
+  if (!exact_) return outline_.TracePoints;
+  return exact_->NoneLeft() ? PolygonView() : exact_->Current();
+}
+
+void TraceCycle::OfferExact(TraceHost& host) {
+  host.ClearDrawing();
+  if (exact_->NoneLeft()) {
+    host.ReportProgress(TraceProgress::NoneLeft());
+    host.OnNoMoreEdges();
+    return;
+  }
+  const PolygonView outline = exact_->Current();
+  const Colour colour = host.CurrentLineColour();
+  for (std::size_t i = 1; i < outline.size(); ++i) host.DrawLine(outline[i - 1], outline[i], colour);
+  host.DrawLine(outline.back(), outline.front(), colour);  // closed, as a walk closes its outline
+  host.ReportProgress(TraceProgress::Exact(static_cast<long>(exact_->Number()), static_cast<long>(exact_->Count())));
+}
 
 void TraceCycle::NextTrace(TraceHost& host) {
   host.ClearDrawing();

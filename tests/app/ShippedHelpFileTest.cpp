@@ -19,7 +19,7 @@ TEST(ShippedHelpFileTest, HasATopicForEveryContextNumberInUse) {
   const HelpDocument document = ReadShippedHelpFile();
   // The main window and its controls, the save options dialog and its
   // controls, and the fixed "Getting started" topic.
-  for (int32_t context : {10, 210, 220, 230, 240, 250, 260, 270, 280, 290, 310, 320, 330, 340, 350, 64000}) {
+  for (int32_t context : {10, 200, 210, 220, 230, 240, 250, 260, 270, 280, 290, 310, 320, 330, 340, 350, 64000}) {
     const HelpTopic* topic = document.FindTopic(context);
     ASSERT_NE(topic, nullptr) << "no topic " << context;
     EXPECT_FALSE(topic->body.trimmed().isEmpty()) << "topic " << context << " is empty";

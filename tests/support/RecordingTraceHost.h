@@ -16,9 +16,9 @@ namespace quorvel {
 
 // Progress reports as GoogleTest prints them in a failure.
 inline void PrintTo(const TraceProgress& p, std::ostream* out) {
-  static const char* const kPhases[] = {"Reading", "Resolving", "Walk", "Retry", "Done", "NoneLeft"};
+  static const char* const kPhases[] = {"Reading", "Resolving", "Walk", "Retry", "Done", "NoneLeft", "Exact"};
   *out << kPhases[static_cast<int>(p.phase)] << "(column " << p.column << " of " << p.lastColumn << ", attempt "
-       << p.attempt << " of " << p.junctions << ")";
+       << p.attempt << " of " << p.junctions << ", outline " << p.number << " of " << p.count << ")";
 }
 
 }  // namespace quorvel
