@@ -16,10 +16,16 @@ ReadingPanel::ReadingPanel(QWidget& owner) : QWidget(&owner, Qt::Tool) {
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(PreviewTexts::kPanelHeading, this), 0, 0, 1, 2);
   group_ = new QButtonGroup(this);
+  // Wide enough for large counts from the start, so that the panel keeps
+  // its size, and its place, as they change.
+  RegionComparison large;
+  large.wronglyInside = large.wronglyOutside = 9999999;
+  const int countsWidth = fontMetrics().horizontalAdvance(PreviewTexts::ComparisonText(large));
   for (std::size_t i = 0; i < std::size(kAllReadings); ++i) {
     const int row = static_cast<int>(i) + 1;
     choices_[i] = new QRadioButton(PreviewTexts::ReadingCaption(kAllReadings[i]), this);
     counts_[i] = new QLabel(this);
+    counts_[i]->setMinimumWidth(countsWidth);
     group_->addButton(choices_[i], static_cast<int>(i));
     layout->addWidget(choices_[i], row, 0);
     layout->addWidget(counts_[i], row, 1);

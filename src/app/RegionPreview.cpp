@@ -8,12 +8,17 @@
 #include "app/ReadingPanel.h"
 #include "grid/VisiblePixels.h"
 #include "picture/DiffPicture.h"
+#include "toolkit/ContextHelp.h"
 #include "toolkit/MaskRegion.h"
 #include "toolkit/PictureSurface.h"
 #include "toolkit/ShapedPicture.h"
 #include "toolkit/WindowPlacement.h"
 
 namespace quorvel {
+
+namespace {
+constexpr int kPreviewHelpContext = 360;
+}
 
 RegionPreview::RegionPreview(QWidget& window, PictureSurface& surface, QWidget& statusBar, Source source)
     : QObject(&window), window_(window), surface_(surface), statusBar_(statusBar), source_(std::move(source)) {
@@ -22,6 +27,7 @@ RegionPreview::RegionPreview(QWidget& window, PictureSurface& surface, QWidget& 
   button_->setCheckable(true);
   // Out of the Tab order of the window's own controls; Alt+P reaches it.
   button_->setFocusPolicy(Qt::ClickFocus);
+  button_->setProperty(kHelpContextIdProperty, kPreviewHelpContext);
   button_->hide();
   connect(button_, &QPushButton::toggled, this, &RegionPreview::SetOpen);
   statusBar_.installEventFilter(this);
@@ -49,11 +55,14 @@ void RegionPreview::SetOpen(bool open) {
     surface_.SetOverlay(QImage());
     return;
   }
-  Redraw();
+  // Beside the window, the panel above the preview; each placed before it
+  // shows, as a shown window that moves may lose what it had drawn.
   panel_->adjustSize();
   PlaceBeside(window_, *panel_);
   panel_->show();
-  PlaceBeside(*panel_, *preview_);
+  preview_->resize(surface_.Picture().size());
+  PlaceUnder(*panel_, *preview_);
+  Redraw();
 }
 
 void RegionPreview::SetReading(RegionReading reading) {

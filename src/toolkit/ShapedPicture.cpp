@@ -6,7 +6,6 @@
 namespace quorvel {
 
 ShapedPicture::ShapedPicture(QWidget& owner) : QWidget(&owner, Qt::Window | Qt::FramelessWindowHint) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ShapedPicture::Show(const QImage& picture, const QRegion& shape) {

@@ -7,18 +7,32 @@
 namespace quorvel {
 
 namespace {
+
 constexpr int kGap = 8;
+
+// Moves the outer top-left corner of `window` to `at`, or as near as the
+// screen of `anchor` allows.
+void MoveOnScreen(const QWidget& anchor, QWidget& window, QPoint at) {
+  const QRect screen = anchor.screen()->availableGeometry();
+  const QSize size = window.frameGeometry().size();
+  const QPoint kept(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())),
+                    std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
+  window.move(window.pos() + kept - window.frameGeometry().topLeft());
 }
+
+}  // namespace
 
 void PlaceBeside(const QWidget& anchor, QWidget& window) {
   const QRect beside = anchor.frameGeometry();
-  const QRect screen = anchor.screen()->availableGeometry();
-  const QSize size = window.frameGeometry().size();
+  const int width = window.frameGeometry().width();
   int left = beside.right() + 1 + kGap;
-  if (left + size.width() > screen.right() + 1) left = beside.left() - kGap - size.width();
-  left = std::max(screen.left(), std::min(left, screen.right() + 1 - size.width()));
-  const int top = std::max(screen.top(), std::min(beside.top(), screen.bottom() + 1 - size.height()));
-  window.move(window.pos() + QPoint(left, top) - window.frameGeometry().topLeft());
+  if (left + width > anchor.screen()->availableGeometry().right() + 1) left = beside.left() - kGap - width;
+  MoveOnScreen(anchor, window, QPoint(left, beside.top()));
+}
+
+void PlaceUnder(const QWidget& anchor, QWidget& window) {
+  const QRect above = anchor.frameGeometry();
+  MoveOnScreen(anchor, window, QPoint(above.left(), above.bottom() + 1 + kGap));
 }
 
 }  // namespace quorvel

@@ -9,4 +9,8 @@ namespace quorvel {
 // has room, else to its left, and kept on the screen.
 void PlaceBeside(const QWidget& anchor, QWidget& window);
 
+// Moves `window` under `anchor`, left edges level, and keeps it on the
+// screen.
+void PlaceUnder(const QWidget& anchor, QWidget& window);
+
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 // window's mask under each reading, the counts against quorvel-cli check
 // on the same picture and polygons, and the marks on the surface.
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 #include "picture/DiffPicture.h"
 #include "regionfile/RegionFormat.h"
 #include "regionfile/RegionReadings.h"
+#include "toolkit/ContextHelp.h"
+#include "toolkit/HelpFile.h"
 #include "toolkit/PictureSurface.h"
 #include "toolkit/ShapedPicture.h"
 
@@ -92,6 +95,10 @@ TEST_F(RegionPreviewTest, ShapeIsTheRegionOfTheChosenReading) {
   EXPECT_TRUE(preview_.PreviewWindow().isVisible());
   EXPECT_EQ(preview_.PreviewWindow().size(), QSize(kWidth, kHeight));
   EXPECT_EQ(preview_.PreviewWindow().windowTitle(), "Quorvel Preview");
+  // The picture itself, as the player shows it.
+  const QImage shown = preview_.PreviewWindow().grab().toImage();
+  EXPECT_EQ(shown.pixel(3, 4), kShape);
+  EXPECT_EQ(shown.pixel(9, 2), kShape);
   RegionMask previous;
   for (const RegionReading reading : kAllReadings) {
     SCOPED_TRACE(ReadingName(reading));
@@ -218,6 +225,17 @@ TEST_F(RegionPreviewTest, OpensOnlyWithPolygonsAndClosesWithItsPanel) {
   EXPECT_FALSE(preview_.IsOpen());
   EXPECT_FALSE(preview_.Panel().isVisible());
   EXPECT_FALSE(preview_.Button().isVisibleTo(&window_));
+}
+
+// F1 on the button finds its topic in the help file that ships.
+TEST_F(RegionPreviewTest, ButtonHasAHelpTopic) {
+  QFile file(QStringLiteral(QUORVEL_HELP_FILE));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const HelpFileParse parse = ParseHelpFile(QString::fromUtf8(file.readAll()));
+  ASSERT_TRUE(parse.document) << parse.error.toStdString();
+  const HelpTopic* topic = parse.document->FindTopic(preview_.Button().property(kHelpContextIdProperty).toInt());
+  ASSERT_NE(topic, nullptr);
+  EXPECT_EQ(topic->title, "Preview");
 }
 
 }  // namespace
