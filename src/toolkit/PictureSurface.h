@@ -99,7 +99,8 @@ class PictureSurface : public QFrame {
   float PreviewHeight() const { return preview_.height; }
   bool PreviewVisible() const { return preview_.visible; }
 
-  // The surface as the core's mask pass reads it: exactly what is shown.
+  // The surface as the core's mask pass reads it: exactly what is shown,
+  // but for an overlay.
   const SurfaceImage& Pixels() const { return pixels_; }
   // The picture as loaded, converted to 24-bit colour.
   const QImage& Picture() const { return picture_; }
