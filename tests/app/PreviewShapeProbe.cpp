@@ -7,127 +7,35 @@
 // usage: preview_shape_probe PROGRAM CLI SAMPLE_BMP   (exit code 0: passed)
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
+#include "XSession.h"
 #include "regionfile/RegionFileReader.h"
 #include "regionfile/RegionReadings.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using namespace quorvel::xprobe;
 
-// At 96 dots per inch a pixel is 15 twips: the buttons lie where the
-// window's design puts them.
-constexpr int kTwipsPerPixel = 1440 / 96;
-struct TwipsRect {
-  int left, top, width, height;
-};
-constexpr TwipsRect kTraceButton{2760, 0, 1275, 375};
-constexpr TwipsRect kAddButton{0, 540, 1035, 375};
-
-const char* const kMainTitle = "Quorvel";
 const char* const kPreviewTitle = "Quorvel Preview";
-
-void Sleep(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
-
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s) {
-  const auto end = Clock::now() + limit;
-  while (!condition()) {
-    if (Clock::now() > end) return false;
-    Sleep(20ms);
-  }
-  return true;
-}
 
 bool Fail(const std::string& what) {
   std::fprintf(stderr, "%s\n", what.c_str());
   return false;
 }
-
-std::string Title(Display* display, Window window) {
-  XTextProperty property;
-  if (!XGetWMName(display, window, &property) || !property.value) return {};
-  std::string title(reinterpret_cast<const char*>(property.value), property.nitems);
-  XFree(property.value);
-  return title;
-}
-
-// The shown top-level window of that title.
-std::optional<Window> Shown(Display* display, const std::string& title) {
-  Window root = 0, parent = 0, *children = nullptr;
-  unsigned count = 0;
-  std::optional<Window> found;
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return found;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-        Title(display, children[i]) == title) {
-      found = children[i];
-    }
-  }
-  if (children) XFree(children);
-  return found;
-}
-
-std::optional<Window> WaitShown(Display* display, const std::string& title) {
-  std::optional<Window> found;
-  WaitFor([&] { return (found = Shown(display, title)).has_value(); });
-  return found;
-}
-
-void Click(Display* display, Window window, TwipsRect button) {
-  int x = 0, y = 0;
-  Window child = 0;
-  XTranslateCoordinates(display, window, DefaultRootWindow(display), (button.left + button.width / 2) / kTwipsPerPixel,
-                        (button.top + button.height / 2) / kTwipsPerPixel, &x, &y, &child);
-  XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
-  XTestFakeButtonEvent(display, 1, True, CurrentTime);
-  XTestFakeButtonEvent(display, 1, False, CurrentTime);
-  XSync(display, False);
-}
-
-// Alt with `key`, at the keyboard.
-void AltKey(Display* display, KeySym key) {
-  const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
-  const KeyCode code = XKeysymToKeycode(display, key);
-  XTestFakeKeyEvent(display, alt, True, CurrentTime);
-  XTestFakeKeyEvent(display, code, True, CurrentTime);
-  XTestFakeKeyEvent(display, code, False, CurrentTime);
-  XTestFakeKeyEvent(display, alt, False, CurrentTime);
-  XSync(display, False);
-}
-
-std::string CommandOutput(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t length = 0;
-    while ((length = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, length);
-    pclose(pipe);
-  }
-  return output;
-}
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 // The width and height in a bitmap file's header.
 std::optional<std::pair<int, int>> BitmapSize(const std::string& path) {
@@ -145,23 +53,14 @@ std::optional<std::pair<int, int>> BitmapSize(const std::string& path) {
   return std::make_pair(static_cast<int>(at(18)), height < 0 ? -height : height);
 }
 
-pid_t Start(const std::vector<std::string>& command) {
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  setenv("QT_FONT_DPI", "96", 1);
-  setenv("QT_SCALE_FACTOR", "1", 1);
-  std::vector<char*> argv;
-  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  execv(argv[0], argv.data());
-  _exit(127);
-}
-
 class Probe {
  public:
   Probe(Display* display, std::string program, std::string cli, std::string sample)
-      : display_(display), program_(std::move(program)), cli_(std::move(cli)), sample_(std::move(sample)) {}
+      : display_(display),
+        screen_(display),
+        program_(std::move(program)),
+        cli_(std::move(cli)),
+        sample_(std::move(sample)) {}
 
   ~Probe() {
     if (pid_ > 0) {
@@ -175,23 +74,23 @@ class Probe {
  private:
   // The sample's outlines all added, as trace --keep-outside adds them.
   bool AddEveryOutline() {
-    pid_ = Start({program_, sample_});
-    const std::optional<Window> main = WaitShown(display_, kMainTitle);
+    pid_ = StartProgram(".", {program_, sample_});
+    const std::optional<Window> main = screen_.WaitShown(kMainTitle);
     if (!main) return Fail("the main window did not show");
     main_ = *main;
     Sleep(300ms);
-    Click(display_, main_, kTraceButton);
+    screen_.Click(main_, kTraceButton);
     for (int i = 0; i < 3; ++i) {
       Sleep(300ms);
-      Click(display_, main_, kAddButton);
+      screen_.Click(main_, kAddButton);
     }
     Sleep(300ms);
     return true;
   }
 
   bool OpenThePreview() {
-    AltKey(display_, XK_p);
-    const std::optional<Window> preview = WaitShown(display_, kPreviewTitle);
+    screen_.Chord(XK_Alt_L, XK_p);
+    const std::optional<Window> preview = screen_.WaitShown(kPreviewTitle);
     if (!preview) return Fail("Alt+P did not show the preview");
     preview_ = *preview;
     Sleep(300ms);
@@ -245,6 +144,7 @@ class Probe {
   }
 
   Display* display_;
+  Desktop screen_;
   std::string program_, cli_, sample_;
   pid_t pid_ = 0;
   Window main_ = 0;
