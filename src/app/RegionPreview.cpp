@@ -25,7 +25,8 @@ RegionPreview::RegionPreview(QWidget& window, PictureSurface& surface, QWidget& 
   button_ = new QPushButton(PreviewTexts::kPreviewButton, &window);
   button_->setObjectName(QStringLiteral("PreviewButton"));
   button_->setCheckable(true);
-  // Out of the Tab order of the window's own controls; Alt+P reaches it.
+  // The window's Tab order stays as designed: a click focuses the button,
+  // and Alt+P presses it.
   button_->setFocusPolicy(Qt::ClickFocus);
   button_->setProperty(kHelpContextIdProperty, kPreviewHelpContext);
   button_->hide();
