@@ -16,6 +16,7 @@
 #include "app/FormTexts.h"
 #include "app/StatusText.h"
 #include "app/OutsideNotice.h"
+#include "app/RegionPreview.h"
 #include "app/WindowSizing.h"
 #include "app/ZoomControls.h"
 #include "picture/PictureFile.h"
@@ -166,6 +167,8 @@ void TraceEdgeForm::ConnectControls() {
   });
   new AreaSelectionControls(*setArea_, *pBox_, *tColour_, *statusBar_, colourRule_.chosen,
                             [this](const WorkingArea& area) { cycle_.SelectArea(area); }, this);
+  preview_ = new RegionPreview(*this, *pBox_, *statusBar_,
+                               {[this] { return AsOutlines(cycle_.AcceptedTraces()); }, [this] { return colourRule_; }});
 }
 
 // A click deferred past a trace step runs only if its button is still
@@ -321,6 +324,7 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   pBox_->ClearDrawing();
   SetCaptionBold(*setArea_, false);
   pBox_->SetPointer(PictureSurface::Pointer::UpArrow);
+  preview_->PictureLoaded();
   return true;
 }
 
@@ -349,6 +353,7 @@ void TraceEdgeForm::ChangeColourClick() {
 
 void TraceEdgeForm::TransLabelClick() {
   SetColourMode(colourRule_.mode == ColourMode::Solid ? ColourMode::Transparent : ColourMode::Solid);
+  preview_->Refresh();
 }
 
 void TraceEdgeForm::TraceButtonClick() {
@@ -366,7 +371,10 @@ void TraceEdgeForm::TraceButtonClick() {
 }
 
 void TraceEdgeForm::AddButtonClick() {
-  RunTraceStep([this] { cycle_.Add(*this); });
+  RunTraceStep([this] {
+    cycle_.Add(*this);
+    preview_->Refresh();
+  });
 }
 
 void TraceEdgeForm::SkipButtonClick() {

@@ -26,6 +26,7 @@ class ClickLabel;
 class ColourSwatch;
 class DialogService;
 class PictureSurface;
+class RegionPreview;
 
 class TraceEdgeForm : public QWidget, private TraceHost {
   Q_OBJECT
@@ -80,6 +81,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   PictureSurface& PBox() const { return *pBox_; }
   QLabel& StatusBar() const { return *statusBar_; }
   QPushButton* DefaultButton() const { return defaultButton_; }
+  RegionPreview& Preview() const { return *preview_; }
 
   // Whether loading another bitmap or closing asks first: false from a
   // load through the Open dialog, or from an Add however the picture was
@@ -155,6 +157,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   PictureSurface* pBox_ = nullptr;
   QLabel* statusBar_ = nullptr;
   QPushButton* defaultButton_ = nullptr;
+  RegionPreview* preview_ = nullptr;
 };
 
 }  // namespace quorvel

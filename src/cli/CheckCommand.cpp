@@ -7,9 +7,9 @@
 #include <QFile>
 
 #include "cli/Commands.h"
-#include "cli/DiffPicture.h"
 #include "cli/PictureInput.h"
 #include "grid/VisiblePixels.h"
+#include "picture/DiffPicture.h"
 #include "regionfile/RegionComparison.h"
 #include "regionfile/RegionFileReader.h"
 #include "regionfile/RegionReadings.h"
@@ -54,7 +54,7 @@ void PrintOneReading(const RegionComparison& comparison, std::ostream& out) {
 }
 
 // One verdict line per reading, then the readings that differ.
-void PrintEveryReading(const std::vector<RegionComparison>& comparisons, std::ostream& out) {
+void PrintEveryReading(const ReadingComparisons& comparisons, std::ostream& out) {
   out << "Visible pixels:   " << comparisons.front().visiblePixels << "\n";
   std::string differing;
   for (std::size_t i = 0; i < comparisons.size(); ++i) {
@@ -102,11 +102,8 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, st
     PrintOneReading(comparison, out);
     matches = comparison.Matches();
   } else {
-    std::vector<RegionComparison> comparisons;
-    for (const RegionReading reading : kAllReadings) {
-      comparisons.push_back(CompareRegion(visible, regionOf(reading)));
-      matches = matches && comparisons.back().Matches();
-    }
+    const ReadingComparisons comparisons = CompareEveryReading(section.polygons, visible);
+    for (const RegionComparison& comparison : comparisons) matches = matches && comparison.Matches();
     PrintEveryReading(comparisons, out);
   }
 

@@ -19,13 +19,6 @@ std::size_t VertexCount(const PolygonList& polygons) {
   return count;
 }
 
-std::vector<Outline> AsOutlines(const PolygonList& polygons) {
-  std::vector<Outline> outlines;
-  outlines.reserve(polygons.size());
-  for (const PolygonView polygon : polygons) outlines.emplace_back(polygon.begin(), polygon.end());
-  return outlines;
-}
-
 std::string PartText(const SkinPart& part) {
   return std::to_string(part.width) + " x " + std::to_string(part.height) + " at " + std::to_string(part.x) + "," +
          std::to_string(part.y);
@@ -39,11 +32,8 @@ SectionTrace LeftOut(SectionTrace trace, SectionTrace::Outcome outcome, std::str
 }
 
 void Judge(SectionTrace& trace, const RegionMask& visible) {
-  const std::vector<Outline> outlines = AsOutlines(trace.polygons);
-  for (std::size_t i = 0; i < std::size(kAllReadings); ++i) {
-    const RegionMask region = ReadRegion(outlines, kAllReadings[i], 0, 0, visible.width, visible.height);
-    trace.exact[i] = CompareRegion(visible, region).Matches();
-  }
+  const ReadingComparisons comparisons = CompareEveryReading(AsOutlines(trace.polygons), visible);
+  for (std::size_t i = 0; i < comparisons.size(); ++i) trace.exact[i] = comparisons[i].Matches();
 }
 
 }  // namespace
@@ -53,12 +43,7 @@ PolygonList TraceSkinPolygons(const SurfaceImage& part, const ColourRule& rule) 
   return TraceExact(part, AreaForSurface(part.SurfaceWidth(), part.SurfaceHeight()), rule, ExactStyle::Rectangles);
 }
 
-bool SectionTrace::ExactUnder(RegionReading reading) const {
-  for (std::size_t i = 0; i < std::size(kAllReadings); ++i) {
-    if (kAllReadings[i] == reading) return exact[i];
-  }
-  return false;
-}
+bool SectionTrace::ExactUnder(RegionReading reading) const { return exact[ReadingIndex(reading)]; }
 
 bool SectionTrace::ExactForPlayers() const {
   return ExactUnder(RegionReading::Union) && ExactUnder(RegionReading::Alternate) && ExactUnder(RegionReading::Winding);

@@ -19,6 +19,16 @@ RegionComparison CompareRegion(const RegionMask& visible, const RegionMask& regi
   return result;
 }
 
+ReadingComparisons CompareEveryReading(const std::vector<Outline>& polygons, const RegionMask& visible) {
+  ReadingComparisons comparisons;
+  for (std::size_t i = 0; i < comparisons.size(); ++i) {
+    const RegionMask region =
+        ReadRegion(polygons, kAllReadings[i], visible.left, visible.top, visible.width, visible.height);
+    comparisons[i] = CompareRegion(visible, region);
+  }
+  return comparisons;
+}
+
 std::vector<int> DegeneratePolygons(const std::vector<Outline>& polygons) {
   std::vector<int> numbers;
   for (std::size_t i = 0; i < polygons.size(); ++i) {

@@ -1,9 +1,12 @@
 #pragma once
 // How a region compares with the visible pixels it should give back.
 
+#include <array>
+#include <iterator>
 #include <vector>
 
 #include "grid/RegionMask.h"
+#include "regionfile/RegionReadings.h"
 #include "tracer/Outline.h"
 
 namespace quorvel {
@@ -19,6 +22,13 @@ struct RegionComparison {
 
 // Compares two masks over the same pixels.
 RegionComparison CompareRegion(const RegionMask& visible, const RegionMask& region);
+
+// The comparison under each of kAllReadings, in that order.
+using ReadingComparisons = std::array<RegionComparison, std::size(kAllReadings)>;
+
+// How the region `polygons` give under each reading, over the pixels of
+// `visible`, compares with them.
+ReadingComparisons CompareEveryReading(const std::vector<Outline>& polygons, const RegionMask& visible);
 
 // The 1-based numbers of the polygons with fewer than three vertices: they
 // enclose no area, so they add nothing to a region.

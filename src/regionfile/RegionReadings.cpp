@@ -37,6 +37,12 @@ void AddBoundingBox(const Outline& polygon, RegionMask& region) {
 
 }  // namespace
 
+std::size_t ReadingIndex(RegionReading reading) {
+  std::size_t index = 0;
+  while (kAllReadings[index] != reading) ++index;
+  return index;
+}
+
 const char* ReadingName(RegionReading reading) {
   switch (reading) {
     case RegionReading::Union: return "union";

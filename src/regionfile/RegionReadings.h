@@ -4,6 +4,7 @@
 // top edges inside and right and bottom edges outside (see Rasterise.h); they
 // differ in how the polygons combine.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ enum class RegionReading {
 
 constexpr RegionReading kAllReadings[] = {RegionReading::Union, RegionReading::BoundingBoxes,
                                           RegionReading::Alternate, RegionReading::Winding};
+
+// The reading's place in kAllReadings.
+std::size_t ReadingIndex(RegionReading reading);
 
 // The reading's name on the command line: union, bbox, alternate, winding.
 const char* ReadingName(RegionReading reading);

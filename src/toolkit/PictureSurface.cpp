@@ -67,6 +67,7 @@ PictureSurface::PictureSurface(QWidget* parent) : QFrame(parent) {
 bool PictureSurface::LoadPicture(const QImage& picture) {
   if (picture.isNull()) return false;
   picture_ = picture.convertToFormat(QImage::Format_RGB32);
+  overlay_ = QImage();
   const Colour background = pixels_.Background();
   pixels_ = SurfaceImage(reinterpret_cast<const uint32_t*>(picture_.constBits()), picture_.width(),
                          picture_.height(), static_cast<int>(picture_.bytesPerLine() / 4));
@@ -208,6 +209,11 @@ void PictureSurface::ClearDrawing() {
   unpaintedLines_ = QRect();
 }
 
+void PictureSurface::SetOverlay(const QImage& overlay) {
+  overlay_ = overlay;
+  update();
+}
+
 void PictureSurface::SetPointer(Pointer pointer) {
   pointer_ = pointer;
   setCursor(CursorShape(pointer));
@@ -286,6 +292,8 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
                    ToQColor(Background()));
   const QRect picturePart = part.intersected(picture_.rect());
   if (!picturePart.isEmpty()) painter.drawImage(picturePart.topLeft(), picture_, picturePart);
+  const QRect overlayPart = part.intersected(overlay_.rect());
+  if (!overlayPart.isEmpty()) painter.drawImage(overlayPart.topLeft(), overlay_, overlayPart);
   // The edges one device pixel to each side, under the lines; an edge in
   // the part may come from a line just outside it.
   const QRect edgeSource = part.adjusted(-1, -1, 1, 1).intersected(edges_.rect());

@@ -99,8 +99,16 @@ class PictureSurface : public QFrame {
   float PreviewHeight() const { return preview_.height; }
   bool PreviewVisible() const { return preview_.visible; }
 
-  // The surface as the core's mask pass reads it: exactly what is shown.
+  // The surface as the core's mask pass reads it: exactly what is shown,
+  // but for an overlay.
   const SurfaceImage& Pixels() const { return pixels_; }
+  // The picture as loaded, converted to 24-bit colour.
+  const QImage& Picture() const { return picture_; }
+
+  // An image shown over the picture from its top-left pixel, under the
+  // lines, until a null image or another picture replaces it. What the
+  // passes read stays the picture.
+  void SetOverlay(const QImage& overlay);
 
  signals:
   void MouseDown(int button, int shift, float x, float y);
@@ -143,6 +151,7 @@ class PictureSurface : public QFrame {
   QImage picture_;  // Format_RGB32; owns the pixels that pixels_ reads
   QImage drawing_;  // the lines, transparent elsewhere; sized as shown
   QImage edges_;    // the lines in their edge colour; drawn shifted under drawing_
+  QImage overlay_;  // shown over the picture; null when there is none
   bool lineEdges_ = true;
   QRect drawnBounds_;     // where lines were drawn since the drawing was last cleared
   QRect unpaintedLines_;  // where lines were drawn since the last repaint

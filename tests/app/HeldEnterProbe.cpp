@@ -16,7 +16,6 @@
 // usage: held_enter_probe PROGRAM CLI SAMPLE_BMP   (exit code 0: passed)
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <signal.h>
@@ -24,37 +23,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
+
+#include "XSession.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using namespace quorvel::xprobe;
 
-// The program runs at 96 dots per inch, so a pixel is 15 twips and the
-// controls lie where the window's design puts them.
-constexpr int kTwipsPerPixel = 1440 / 96;
-struct TwipsRect {
-  int left, top, width, height;
-};
-// Buttons of the main window and of the save options.
-constexpr TwipsRect kTraceButton{2760, 0, 1275, 375};
-constexpr TwipsRect kAddButton{0, 540, 1035, 375};
+// The OK button of the save options.
 constexpr TwipsRect kOkButton{3600, 720, 855, 375};
 
-const char* const kMainTitle = "Quorvel";
 const char* const kSaveTitle = "Save Region.txt";
 const char* const kOptionsTitle = "Save Options";
 const char* const kRegionFile = "region.txt";
@@ -64,113 +51,6 @@ constexpr auto kHeldFor = 4s;
 
 // Sending to a window that has just been destroyed is part of the scenario.
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
-
-void Sleep(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
-
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s) {
-  const auto end = Clock::now() + limit;
-  while (!condition()) {
-    if (Clock::now() > end) return false;
-    Sleep(20ms);
-  }
-  return true;
-}
-
-class Screen {
- public:
-  explicit Screen(Display* display) : display_(display) {}
-
-  std::string Title(Window window) const {
-    XTextProperty property;
-    if (!XGetWMName(display_, window, &property) || !property.value) return {};
-    std::string title(reinterpret_cast<const char*>(property.value), property.nitems);
-    XFree(property.value);
-    return title;
-  }
-
-  // The top-level windows that are shown, with their titles.
-  std::vector<std::pair<Window, std::string>> ShownWindows() const {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    std::vector<std::pair<Window, std::string>> shown;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return shown;
-    for (unsigned i = 0; i < count; ++i) {
-      XWindowAttributes attributes;
-      if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable) {
-        shown.emplace_back(children[i], Title(children[i]));
-      }
-    }
-    if (children) XFree(children);
-    return shown;
-  }
-
-  std::optional<Window> Shown(const std::string& title) const {
-    for (const auto& [window, shownTitle] : ShownWindows()) {
-      if (shownTitle == title) return window;
-    }
-    return std::nullopt;
-  }
-
-  std::optional<Window> WaitShown(const std::string& title) const {
-    std::optional<Window> found;
-    WaitFor([&] { return (found = Shown(title)).has_value(); });
-    return found;
-  }
-
-  bool HasFocus(Window window) const {
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(display_, &focus, &revert);
-    return focus == window;
-  }
-
-  void Click(Window window, TwipsRect button) const {
-    int x = 0, y = 0;
-    Window child = 0;
-    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), (button.left + button.width / 2) / kTwipsPerPixel,
-                          (button.top + button.height / 2) / kTwipsPerPixel, &x, &y, &child);
-    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-    XSync(display_, False);
-  }
-
-  // One half of a key stroke sent to `window` as xdotool sends it.
-  void KeyToWindow(Window window, KeySym key, bool press) const {
-    const KeyCode code = XKeysymToKeycode(display_, key);
-    if (HasFocus(window)) {
-      XTestFakeKeyEvent(display_, code, press, CurrentTime);
-    } else {
-      XKeyEvent event{};
-      event.type = press ? KeyPress : KeyRelease;
-      event.display = display_;
-      event.window = window;
-      event.root = DefaultRootWindow(display_);
-      event.subwindow = None;
-      event.time = CurrentTime;
-      event.same_screen = True;
-      event.keycode = code;
-      XSendEvent(display_, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&event));
-    }
-    XSync(display_, False);
-  }
-
-  bool IsDown(KeySym key) const {
-    char keys[32];
-    XQueryKeymap(display_, keys);
-    const KeyCode code = XKeysymToKeycode(display_, key);
-    return (keys[code / 8] >> (code % 8)) & 1;
-  }
-
-  // A key stroke at the keyboard: to the window that has the focus.
-  void Key(KeySym key, bool press) const {
-    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), press, CurrentTime);
-    XSync(display_, False);
-  }
-
- private:
-  Display* display_;
-};
 
 // Counts the times a file named `name` is put in place in `folder`: written
 // and closed, or renamed into it.
@@ -201,37 +81,10 @@ class WriteCounter {
   int count_ = 0;
 };
 
-pid_t Start(const fs::path& folder, const std::vector<std::string>& command) {
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  if (chdir(folder.c_str()) != 0) _exit(127);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  setenv("QT_FONT_DPI", "96", 1);
-  setenv("QT_SCALE_FACTOR", "1", 1);
-  std::vector<char*> argv;
-  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  execv(argv[0], argv.data());
-  _exit(127);
-}
-
 std::string FileBytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
-
-std::string CommandOutput(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t length = 0;
-    while ((length = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, length);
-    pclose(pipe);
-  }
-  return output;
-}
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 class Probe {
  public:
@@ -251,7 +104,7 @@ class Probe {
     if (!mkdtemp(folderTemplate)) return Fail("no scratch folder");
     folder_ = folderTemplate;
     writes_ = std::make_unique<WriteCounter>(folder_, kRegionFile);
-    pid_ = Start(folder_, {program_, sample_});
+    pid_ = StartProgram(folder_, {program_, sample_});
     return TraceAndFinish() && AcceptTheSaveDialogWithEnterLeftHeld() && SavedOnceAndNothingOpen() &&
            EnterHeldInTheMainWindowAnswersNoDialog();
   }
@@ -328,7 +181,7 @@ class Probe {
     return false;
   }
 
-  Screen screen_;
+  Desktop screen_;
   std::string program_, cli_, sample_;
   fs::path folder_;
   std::unique_ptr<WriteCounter> writes_;

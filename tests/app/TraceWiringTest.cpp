@@ -7,10 +7,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/RegionPreview.h"
 #include "app/TraceEdgeForm.h"
+#include "regionfile/RegionReadings.h"
 #include "support/ScriptedDialogs.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/PictureSurface.h"
+#include "toolkit/ShapedPicture.h"
 #include "support/QtTempFolder.h"
 
 namespace quorvel {
@@ -289,6 +292,46 @@ TEST_F(TraceWiringTest, ModeLabelWorksDuringTheMaskPass) {
   form_.TraceButton().click();
   EXPECT_TRUE(toggled);
   EXPECT_EQ(form_.TransLabel().text(), "Solid Colour:");
+}
+
+// The region preview appears with the first Add, follows further Adds and
+// the colour mode, and goes with a new load.
+TEST_F(TraceWiringTest, PreviewFollowsTheAddsAndGoesWithANewLoad) {
+  StartFromCommandLine();
+  RegionPreview& preview = form_.Preview();
+  QPushButton& button = preview.Button();
+  const auto wronglyInside = [&] { return preview.Comparisons()[ReadingIndex(RegionReading::Union)].wronglyInside; };
+  const auto wronglyOutside = [&] { return preview.Comparisons()[ReadingIndex(RegionReading::Union)].wronglyOutside; };
+  const auto covers = [&](int x, int y) { return preview.PreviewWindow().mask().contains(QPoint(x, y)); };
+  EXPECT_FALSE(button.isVisibleTo(&form_));
+  form_.TraceButton().click();
+  EXPECT_FALSE(button.isVisibleTo(&form_));  // nothing added yet
+  form_.AddButton().click();                 // the band, outside the picture
+  ASSERT_TRUE(button.isVisibleTo(&form_));
+  EXPECT_TRUE(button.isEnabled());
+
+  button.click();
+  ASSERT_TRUE(preview.IsOpen());
+  EXPECT_FALSE(preview.PreviewWindow().isVisible());  // the band covers no pixel of the picture
+  EXPECT_EQ(wronglyOutside(), 5);
+
+  form_.AddButton().click();  // the block
+  EXPECT_TRUE(preview.PreviewWindow().isVisible());
+  EXPECT_TRUE(covers(1, 1));
+  EXPECT_FALSE(covers(5, 1));
+  EXPECT_LT(wronglyOutside(), 5);
+
+  // Solid mode makes visible what the region leaves out, and the other way.
+  const long before = wronglyInside();
+  emit form_.TransLabel().Clicked();
+  EXPECT_GT(wronglyInside(), before);
+
+  dialogs_.yesNoAnswers.push_back(true);
+  dialogs_.openAnswers.push_back(other_);
+  form_.LoadButton().click();
+  EXPECT_FALSE(preview.IsOpen());
+  EXPECT_FALSE(preview.PreviewWindow().isVisible());
+  EXPECT_FALSE(button.isVisibleTo(&form_));
 }
 
 }  // namespace

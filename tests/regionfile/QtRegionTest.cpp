@@ -160,12 +160,6 @@ INSTANTIATE_TEST_SUITE_P(Families, QtPolygonTest,
 
 // --- The exact styles --------------------------------------------------------------
 
-std::vector<Outline> AsOutlines(const PolygonList& polygons) {
-  std::vector<Outline> outlines;
-  for (const PolygonView polygon : polygons) outlines.emplace_back(polygon.begin(), polygon.end());
-  return outlines;
-}
-
 // Both styles, united by Qt under either rule, give back the mask.
 void ExpectQtGivesBack(const RegionMask& mask) {
   const auto expected = test::MaskToAscii(mask, mask.left - 1, mask.top - 1, mask.width + 2, mask.height + 2);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "regionfile/RegionComparison.h"
 #include "regionfile/RegionReadings.h"
 #include "support/MaskDrawing.h"
 
@@ -55,6 +56,35 @@ TEST(RegionReadings, NamesAreThoseReportsUse) {
   EXPECT_STREQ(ReadingName(RegionReading::BoundingBoxes), "bbox");
   EXPECT_STREQ(ReadingName(RegionReading::Alternate), "alternate");
   EXPECT_STREQ(ReadingName(RegionReading::Winding), "winding");
+}
+
+}  // namespace
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// A ring: the square with its hole. The fill rules leave the hole open,
+// union and bbox fill it; the mask starts at (1, 1), so the square's
+// first row and column lie outside it and count under no reading.
+TEST(RegionReadings, EveryReadingIsComparedOverTheMasksOwnPixels) {
+  const RegionMask ring = test::MaskFromAscii(
+      {"#####", "#..##", "#..##", "#####", "#####", "....."}, 1, 1);
+  const ReadingComparisons comparisons = CompareEveryReading({kSquare6, kHoleCcw}, ring);
+  const struct {
+    RegionReading reading;
+    long inside, outside;
+  } expected[] = {{RegionReading::Union, 4, 0},
+                  {RegionReading::BoundingBoxes, 4, 0},
+                  {RegionReading::Alternate, 0, 0},
+                  {RegionReading::Winding, 0, 0}};
+  for (const auto& row : expected) {
+    SCOPED_TRACE(ReadingName(row.reading));
+    const RegionComparison& c = comparisons[ReadingIndex(row.reading)];
+    EXPECT_EQ(c.visiblePixels, 21);
+    EXPECT_EQ(c.wronglyInside, row.inside);
+    EXPECT_EQ(c.wronglyOutside, row.outside);
+  }
 }
 
 }  // namespace

@@ -187,12 +187,6 @@ void ExpectExactRings(const RegionMask& mask) {
   EXPECT_EQ(holes, CountComponents(mask, false, false, true)) << "one counter-clockwise ring per hole";
 }
 
-std::vector<Outline> AsOutlines(const PolygonList& polygons) {
-  std::vector<Outline> outlines;
-  for (const PolygonView polygon : polygons) outlines.emplace_back(polygon.begin(), polygon.end());
-  return outlines;
-}
-
 // Whether each reading gives back the mask (one pixel of margin all round).
 void ExpectReadings(const std::vector<Outline>& polygons, const RegionMask& mask,
                     std::initializer_list<RegionReading> readings, const char* style) {

@@ -1,4 +1,4 @@
-#include "cli/DiffPicture.h"
+#include "picture/DiffPicture.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "regionfile/Rasterise.h"
+#include "grid/RegionMask.h"
 
 namespace quorvel {
 

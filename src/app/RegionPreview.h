@@ -1,0 +1,77 @@
+#pragma once
+// Seeing the region before it is saved. The Preview button opens a shaped
+// window that shows the picture at 1:1 as a player will, cut to the region
+// the accepted polygons give under the chosen reading, and a panel that
+// chooses the reading and counts, under every reading, the pixels the
+// region gets wrong. While it is open the picture surface marks those
+// pixels of the chosen reading as the command line's difference picture
+// does. All of it follows the accepted polygons and the colour rule.
+
+#include <QObject>
+#include <functional>
+#include <vector>
+
+#include "grid/ColourRule.h"
+#include "regionfile/RegionComparison.h"
+#include "regionfile/RegionReadings.h"
+#include "tracer/Outline.h"
+
+class QPushButton;
+class QWidget;
+
+namespace quorvel {
+
+class PictureSurface;
+class ReadingPanel;
+class ShapedPicture;
+
+class RegionPreview : public QObject {
+  Q_OBJECT
+
+ public:
+  // What the preview shows, read afresh each time it is drawn.
+  struct Source {
+    std::function<std::vector<Outline>()> polygons;  // the accepted ones
+    std::function<ColourRule()> colourRule;
+  };
+
+  // Becomes `window`'s child. Its button sits at the right end of
+  // `statusBar`, wherever that moves, and shows once there is a polygon.
+  RegionPreview(QWidget& window, PictureSurface& surface, QWidget& statusBar, Source source);
+
+  QPushButton& Button() const { return *button_; }
+  ShapedPicture& PreviewWindow() const { return *preview_; }
+  ReadingPanel& Panel() const { return *panel_; }
+
+  bool IsOpen() const { return open_; }
+  void SetOpen(bool open);
+  RegionReading Reading() const { return reading_; }
+  void SetReading(RegionReading reading);
+  // Up to date while the preview is open.
+  const ReadingComparisons& Comparisons() const { return comparisons_; }
+
+  // The polygons or the colour rule changed.
+  void Refresh();
+  // Another picture was loaded: the preview closes.
+  void PictureLoaded();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Redraw();
+  void PlaceButton();
+
+  QWidget& window_;
+  PictureSurface& surface_;
+  QWidget& statusBar_;
+  Source source_;
+  QPushButton* button_ = nullptr;
+  ShapedPicture* preview_ = nullptr;
+  ReadingPanel* panel_ = nullptr;
+  bool open_ = false;
+  RegionReading reading_ = RegionReading::Union;
+  ReadingComparisons comparisons_{};
+};
+
+}  // namespace quorvel

@@ -1,0 +1,15 @@
+#pragma once
+// A set of pixels as the region Qt shapes windows with.
+
+#include <QRegion>
+
+#include "grid/RegionMask.h"
+
+namespace quorvel {
+
+// The pixels of `mask`, in its own coordinates: each row's runs become
+// rectangles, and rows whose runs are alike share one taller rectangle, so
+// that a shape of few edges stays a region of few rectangles.
+QRegion MaskToRegion(const RegionMask& mask);
+
+}  // namespace quorvel

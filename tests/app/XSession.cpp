@@ -1,0 +1,145 @@
+#include "XSession.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace quorvel::xprobe {
+
+using Clock = std::chrono::steady_clock;
+
+void Sleep(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto end = Clock::now() + limit;
+  while (!condition()) {
+    if (Clock::now() > end) return false;
+    Sleep(20ms);
+  }
+  return true;
+}
+
+std::string Desktop::Title(Window window) const {
+  XTextProperty property;
+  if (!XGetWMName(display_, window, &property) || !property.value) return {};
+  std::string title(reinterpret_cast<const char*>(property.value), property.nitems);
+  XFree(property.value);
+  return title;
+}
+
+std::vector<std::pair<Window, std::string>> Desktop::ShownWindows() const {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  std::vector<std::pair<Window, std::string>> shown;
+  if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return shown;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable) {
+      shown.emplace_back(children[i], Title(children[i]));
+    }
+  }
+  if (children) XFree(children);
+  return shown;
+}
+
+std::optional<Window> Desktop::Shown(const std::string& title) const {
+  for (const auto& [window, shownTitle] : ShownWindows()) {
+    if (shownTitle == title) return window;
+  }
+  return std::nullopt;
+}
+
+std::optional<Window> Desktop::WaitShown(const std::string& title) const {
+  std::optional<Window> found;
+  WaitFor([&] { return (found = Shown(title)).has_value(); });
+  return found;
+}
+
+bool Desktop::HasFocus(Window window) const {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  return focus == window;
+}
+
+void Desktop::Click(Window window, TwipsRect button) const {
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), (button.left + button.width / 2) / kTwipsPerPixel,
+                        (button.top + button.height / 2) / kTwipsPerPixel, &x, &y, &child);
+  XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XSync(display_, False);
+}
+
+void Desktop::KeyToWindow(Window window, KeySym key, bool press) const {
+  const KeyCode code = XKeysymToKeycode(display_, key);
+  if (HasFocus(window)) {
+    XTestFakeKeyEvent(display_, code, press, CurrentTime);
+  } else {
+    XKeyEvent event{};
+    event.type = press ? KeyPress : KeyRelease;
+    event.display = display_;
+    event.window = window;
+    event.root = DefaultRootWindow(display_);
+    event.subwindow = None;
+    event.time = CurrentTime;
+    event.same_screen = True;
+    event.keycode = code;
+    XSendEvent(display_, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&event));
+  }
+  XSync(display_, False);
+}
+
+bool Desktop::IsDown(KeySym key) const {
+  char keys[32];
+  XQueryKeymap(display_, keys);
+  const KeyCode code = XKeysymToKeycode(display_, key);
+  return (keys[code / 8] >> (code % 8)) & 1;
+}
+
+void Desktop::Key(KeySym key, bool press) const {
+  XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), press, CurrentTime);
+  XSync(display_, False);
+}
+
+void Desktop::Chord(KeySym modifier, KeySym key) const {
+  Key(modifier, true);
+  Key(key, true);
+  Key(key, false);
+  Key(modifier, false);
+}
+
+pid_t StartProgram(const std::filesystem::path& folder, const std::vector<std::string>& command) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  if (chdir(folder.c_str()) != 0) _exit(127);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  setenv("QT_FONT_DPI", "96", 1);
+  setenv("QT_SCALE_FACTOR", "1", 1);
+  std::vector<char*> argv;
+  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+std::string CommandOutput(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t length = 0;
+    while ((length = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, length);
+    pclose(pipe);
+  }
+  return output;
+}
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+}  // namespace quorvel::xprobe
