@@ -131,6 +131,8 @@ TEST(HostileCli, FullStandardOutputIsReported) {
   EXPECT_TRUE(process.readAllStandardError().contains("Could not write the region file to standard output."));
 }
 
+// A write fault reaches the user; the faults themselves are the safe
+// save's to test.
 TEST(HostileCli, FullDiskLeavesTheOldFile) {
   test::ScratchMount disk(8 * 1024);
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
@@ -141,21 +143,6 @@ TEST(HostileCli, FullDiskLeavesTheOldFile) {
   EXPECT_EQ(run.exitCode, 3) << run.err;
   EXPECT_NE(run.err.find("No space left on device. Nothing was changed."), std::string::npos) << run.err;
   EXPECT_EQ(ReadBytes(output), old);
-}
-
-TEST(HostileCli, ReadOnlyFolderLeavesTheOldFile) {
-  test::ScratchMount disk(64 * 1024);
-  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  const std::string output = disk.Path("region.txt");
-  const std::string old = ";mine\r\n";
-  WriteBytes(output, old);
-  ASSERT_TRUE(disk.MakeReadOnly());
-  for (const char* mode : {"--append", "--replace"}) {
-    const CliRun run = RunCli({"trace", TestData("trace/block.bmp"), "-o", output, mode});
-    EXPECT_EQ(run.exitCode, 3) << run.err;
-    EXPECT_NE(run.err.find("Read-only file system"), std::string::npos) << run.err;
-    EXPECT_EQ(ReadBytes(output), old);
-  }
 }
 
 }  // namespace

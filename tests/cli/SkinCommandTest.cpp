@@ -289,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HostileArchive>& info) { return std::string(info.param.name); });
 
 // A write fault while the new archive is written in place: the old one stays
-// byte for byte, and nothing else is left in its folder.
+// byte for byte, and nothing else is left in its folder. The faults
+// themselves are the safe save's to test.
 TEST(SkinCommandOnDisk, InPlaceWriteFaultKeepsTheArchive) {
   const std::string original = ZipBytes(test::TwoBitmapSkin());  // about 150 KB, stored
   test::ScratchMount disk(original.size() + original.size() / 2);
@@ -302,12 +303,6 @@ TEST(SkinCommandOnDisk, InPlaceWriteFaultKeepsTheArchive) {
   EXPECT_TRUE(Has(full.err, "No space left on device. Nothing was changed.")) << full.err;
   EXPECT_EQ(ReadBytes(zip), original);
   EXPECT_EQ(Listing(disk.Path("")), "skin.zip ");
-
-  ASSERT_TRUE(disk.MakeReadOnly());
-  const CliRun readOnly = RunCli({"skin", zip, "--in-place"});
-  EXPECT_EQ(readOnly.exitCode, 3);
-  EXPECT_TRUE(Has(readOnly.err, "Read-only file system")) << readOnly.err;
-  EXPECT_EQ(ReadBytes(zip), original);
 }
 
 }  // namespace
