@@ -14,9 +14,9 @@ namespace {
 
 using test::CliRun;
 using test::RunCli;
+using test::TempFolder;
 using test::TestData;
 using test::WriteBytes;
-using test::TempFolder;
 
 std::string Block() { return TestData("trace/block.bmp"); }
 

@@ -18,11 +18,11 @@ namespace quorvel {
 namespace {
 
 using test::CliRun;
-using test::RunCli;
 using test::FileExists;
-using test::TestData;
 using test::ReadBytes;
+using test::RunCli;
 using test::TempFolder;
+using test::TestData;
 
 std::string Shapes() { return TestData("exact/shapes.bmp"); }
 std::string SampleSkin() { return std::string(QUORVEL_SAMPLES) + "/skin.bmp"; }
