@@ -10,6 +10,7 @@
 
 #include "CliRunner.h"
 #include "support/HostileFiles.h"
+#include "support/HostileRegionFiles.h"
 #include "support/MergeCheck.h"
 #include "support/PermissionBits.h"
 #include "support/ScratchMount.h"
@@ -27,12 +28,6 @@ using test::RunCli;
 using test::TempFolder;
 using test::TestData;
 using test::WriteBytes;
-
-// Every byte of a literal, NUL bytes included.
-template <std::size_t N>
-std::string Bytes(const char (&literal)[N]) {
-  return std::string(literal, N - 1);
-}
 
 class HostilePictures : public ::testing::TestWithParam<HostilePicture> {};
 
@@ -79,14 +74,7 @@ TEST(HostileCli, PictureWithoutReadPermission) {
   EXPECT_NE(run->err.find("The file cannot be read (Permission denied)."), std::string::npos) << run->err;
 }
 
-struct RegionCase {
-  const char* name;
-  std::string bytes;
-};
-
-void PrintTo(const RegionCase& row, std::ostream* os) { *os << row.name; }
-
-class HostileRegionFiles : public ::testing::TestWithParam<RegionCase> {};
+class HostileRegionFiles : public ::testing::TestWithParam<test::HostileRegionFile> {};
 
 // The block's rim is merged into whatever the old file holds.
 TEST_P(HostileRegionFiles, AppendKeepsEveryOldLine) {
@@ -99,16 +87,8 @@ TEST_P(HostileRegionFiles, AppendKeepsEveryOldLine) {
   EXPECT_EQ(MergeFault(GetParam().bytes, ReadBytes(output), {block}, "Normal"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OldFiles, HostileRegionFiles,
-    ::testing::Values(RegionCase{"Empty", ""},
-                      RegionCase{"BinaryGarbage", Bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe[Normal]\x80")},
-                      RegionCase{"OneHugeLine", "[Normal]\r\nNumPoints=3\r\n" + std::string(4 << 20, ',') + "\r\n"},
-                      RegionCase{"NoLineEnds", "[Normal]NumPoints=1"},
-                      RegionCase{"CrOnlyLineEnds", "[Normal]\rNumPoints=3\rPointList=1,1,4,1,4,4\r"},
-                      RegionCase{"SectionLineLast", ";x\r\n[NORMAL]"},
-                      RegionCase{"NulBytes", Bytes("[Normal]\r\n\0NumPoints=3\r\nPointList=\0\r\n")}),
-    [](const ::testing::TestParamInfo<RegionCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OldFiles, HostileRegionFiles, ::testing::ValuesIn(test::HostileRegionFiles()),
+                         test::HostileRegionFileName);
 
 TEST(HostileCli, SectionNameWithALineBreakIsRefused) {
   TempFolder scratch;
