@@ -1,7 +1,6 @@
 // The window's loader on hostile picture files: a message box with the
 // loader's reason, and the picture, area and work already there untouched.
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include "app/FormTexts.h"
@@ -9,14 +8,13 @@
 #include "picture/PictureFile.h"
 #include "support/HostileFiles.h"
 #include "support/PermissionBits.h"
-#include "support/QtTempFolder.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
 #include "toolkit/PictureSurface.h"
 
 namespace quorvel {
 namespace {
 
-using test::HostileFile;
 using test::HostilePicture;
 
 class HostileWindowLoad : public ::testing::TestWithParam<HostilePicture> {
@@ -62,12 +60,10 @@ INSTANTIATE_TEST_SUITE_P(Corpus, HostileWindowLoad, ::testing::ValuesIn(test::Ho
 
 TEST_F(HostileWindowLoad, UnreadableFileIsReported) {
   test::TempFolder dir;
-  const QString path = test::QtPath(dir, QStringLiteral("locked.bmp"));
-  ASSERT_TRUE(QFile::copy(QString::fromStdString(HostileFile("one-pixel.bmp")), path));
-  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+  const QString path = QString::fromStdString(test::UnreadablePicture(dir));
   test::PermissionBitsEnforced enforced;
   if (!enforced.Enforced()) GTEST_SKIP() << "cannot give up the superuser's override of permission bits";
-  ExpectRefusedAndNothingChanged(path, "The file cannot be read (Permission denied).");
+  ExpectRefusedAndNothingChanged(path, test::kUnreadableReason);
 }
 
 }  // namespace

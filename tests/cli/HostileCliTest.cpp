@@ -4,9 +4,6 @@
 
 #include <QProcess>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <filesystem>
 
 #include "CliRunner.h"
 #include "support/HostileFiles.h"
@@ -20,7 +17,6 @@ namespace {
 
 using test::CliRun;
 using test::FileExists;
-using test::HostileFile;
 using test::HostilePicture;
 using test::MergeFault;
 using test::ReadBytes;
@@ -65,13 +61,10 @@ std::optional<CliRun> RunCliObeyingPermissions(const std::vector<std::string>& a
 
 TEST(HostileCli, PictureWithoutReadPermission) {
   TempFolder scratch;
-  const std::string picture = scratch.Path("locked.bmp");
-  std::filesystem::copy_file(HostileFile("one-pixel.bmp"), picture);
-  ASSERT_EQ(::chmod(picture.c_str(), 0200), 0);
-  const auto run = RunCliObeyingPermissions({"trace", picture, "--list"});
+  const auto run = RunCliObeyingPermissions({"trace", test::UnreadablePicture(scratch), "--list"});
   if (!run) GTEST_SKIP() << "cannot give up the superuser's override of permission bits";
   EXPECT_EQ(run->exitCode, 2) << run->err;
-  EXPECT_NE(run->err.find("The file cannot be read (Permission denied)."), std::string::npos) << run->err;
+  EXPECT_NE(run->err.find(test::kUnreadableReason), std::string::npos) << run->err;
 }
 
 class HostileRegionFiles : public ::testing::TestWithParam<test::HostileRegionFile> {};

@@ -3,7 +3,6 @@
 // places still load.
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -11,12 +10,11 @@
 #include "picture/PictureFile.h"
 #include "support/HostileFiles.h"
 #include "support/PermissionBits.h"
-#include "support/QtTempFolder.h"
+#include "support/TempFolder.h"
 
 namespace quorvel {
 namespace {
 
-using test::HostileFile;
 using test::HostilePicture;
 
 class HostilePictures : public ::testing::TestWithParam<HostilePicture> {};
@@ -41,12 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Corpus, HostilePictures, ::testing::ValuesIn(test::Host
 
 TEST(PicturePlaces, FileWithoutReadPermissionIsRefused) {
   test::TempFolder dir;
-  const QString path = test::QtPath(dir, QStringLiteral("locked.bmp"));
-  ASSERT_TRUE(QFile::copy(QString::fromStdString(HostileFile("one-pixel.bmp")), path));
-  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+  const QString path = QString::fromStdString(test::UnreadablePicture(dir));
   test::PermissionBitsEnforced enforced;
   if (!enforced.Enforced()) GTEST_SKIP() << "cannot give up the superuser's override of permission bits";
-  EXPECT_EQ(LoadPicture(path).error, QStringLiteral("The file cannot be read (Permission denied)."));
+  EXPECT_EQ(LoadPicture(path).error, QString::fromUtf8(test::kUnreadableReason));
 }
 
 // The decoded-size limit holds for any format, and a caller may lower it.

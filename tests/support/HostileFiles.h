@@ -82,6 +82,17 @@ inline const std::vector<HostilePicture>& HostilePictures() {
   return rows;
 }
 
+// A good picture that only its owner may write and no one may read, and
+// what the loader says of it. Permission bits stop root only while
+// PermissionBitsEnforced lives, so it stands apart from the table.
+inline std::string UnreadablePicture(const TempFolder& folder) {
+  const std::string path = folder.Path("locked.bmp");
+  std::filesystem::copy_file(HostileFile("one-pixel.bmp"), path);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+  return path;
+}
+inline const char* const kUnreadableReason = "The file cannot be read (Permission denied).";
+
 inline std::string HostilePictureName(const ::testing::TestParamInfo<HostilePicture>& info) { return info.param.name; }
 
 }  // namespace quorvel::test
