@@ -8,14 +8,16 @@
 #include <cstdint>
 #include <random>
 
+#include "support/MaskTracing.h"
 #include "support/RandomMasks.h"
 #include "tracer/BoundaryRings.h"
-#include "tracer/ExactTracer.h"
 #include "tracer/JoinedOutlines.h"
-#include "tracer/VisibleRectangles.h"
 
 namespace quorvel {
 namespace {
+
+using test::TraceExactOutlines;
+using test::TraceVisibleRectangles;
 
 enum MaskKind { kBlobs = 0, kNoise = 1, kLines = 2 };
 

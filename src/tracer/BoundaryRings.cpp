@@ -289,11 +289,21 @@ void VisitBoundaryRings(int left, int top, int width, int height, const MaskRowR
   RingWalker(left, top, width, height, readRow).VisitAll(visit);
 }
 
-void VisitBoundaryRings(const RegionMask& visible, const PixelEdgeRingVisitor& visit) {
-  const MaskRowReader rowOfMask = [&visible](int y, uint8_t*) {
-    return visible.inside.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(visible.width);
+MaskRowReader RowsOf(const RegionMask& mask) {
+  return [&mask](int y, uint8_t*) {
+    return mask.inside.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width);
   };
-  VisitBoundaryRings(visible.left, visible.top, visible.width, visible.height, rowOfMask, visit);
+}
+
+MaskRowReader RowsOf(const VisibleRows& rows) {
+  return [&rows](int y, uint8_t* buffer) {
+    rows.Read(y, buffer);
+    return static_cast<const uint8_t*>(buffer);
+  };
+}
+
+void VisitBoundaryRings(const RegionMask& visible, const PixelEdgeRingVisitor& visit) {
+  VisitBoundaryRings(visible.left, visible.top, visible.width, visible.height, RowsOf(visible), visit);
 }
 
 std::vector<PixelEdgeRing> TraceBoundaryRings(const RegionMask& visible) {

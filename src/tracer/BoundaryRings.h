@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "grid/RegionMask.h"
+#include "grid/VisiblePixels.h"
 #include "tracer/Outline.h"
 #include "tracer/PolygonList.h"
 
@@ -65,6 +66,11 @@ void VisitBoundaryRings(const RegionMask& visible, const PixelEdgeRingVisitor& v
 // visible: either `buffer`, filled with the row, or flags held elsewhere.
 // What it returns must stay valid until the reader has been called twice more.
 using MaskRowReader = std::function<const uint8_t*(int y, uint8_t* buffer)>;
+
+// The rows of a mask held whole, or of the visible pixels as VisibleRows
+// reads them from the picture; either must outlive the reader.
+MaskRowReader RowsOf(const RegionMask& mask);
+MaskRowReader RowsOf(const VisibleRows& rows);
 
 // VisitBoundaryRings for the mask of `width` x `height` pixels whose top-left
 // pixel is (left, top) and whose rows `readRow` gives, each once and from the

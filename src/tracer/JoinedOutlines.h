@@ -17,9 +17,9 @@
 
 namespace quorvel {
 
-// The outlines of TraceExactOutlines (same vertices, slanted segments where
-// they change no pixel, outlines that touch at corners but never cross),
-// each hole joined into its shape's polygon. A cut along a pixel column
+// The pixel-edge rings of `visible` (TraceBoundaryRings), simplified by
+// RingSimplifier (slanted segments where they change no pixel, outlines that
+// touch at corners but never cross), each hole joined into its shape's polygon. A cut along a pixel column
 // visits its two ends twice: two vertices more, and a third where the cut
 // ends on an edge rather than at a corner, one fewer where it runs on
 // straight down the hole's side. The end a cut meets stays a vertex, which

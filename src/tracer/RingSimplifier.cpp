@@ -260,11 +260,4 @@ PolygonView RingSimplifier::Simplify(const PixelEdgeRingView& ring, const std::v
   return result_;
 }
 
-Outline SimplifyRing(const PixelEdgeRing& ring) {
-  const std::vector<uint8_t> saddles(ring.saddles.begin(), ring.saddles.end());
-  RingSimplifier simplifier;
-  const PolygonView simplified = simplifier.Simplify(PixelEdgeRingView{ring.corners, saddles.data()});
-  return Outline(simplified.begin(), simplified.end());
-}
-
 }  // namespace quorvel

@@ -21,22 +21,20 @@
 
 namespace quorvel {
 
-// `ring` is a closed ring of corners as TraceBoundaryRings gives it
-// (axis-parallel edges, at least four corners, starting at its top-most,
-// left-most corner). Returns a subset of its corners, in the same order and
-// starting at the same corner, that builds the same region. The result has
-// no repeated or collinear consecutive vertices and at least four of them.
-//
-// Greedy: from each kept corner the segment runs to the farthest corner that
-// keeps every row's crossing, looking at most a bounded number of corners
-// beyond the last good one, so the cost is linear in the ring's length.
-Outline SimplifyRing(const PixelEdgeRing& ring);
-
-// SimplifyRing for ring after ring, with its working space kept from one to
-// the next.
+// Simplifies ring after ring, with its working space kept from one to the
+// next.
 class RingSimplifier {
  public:
-  // The result is valid until the next call, or while `ring` is.
+  // `ring` is a closed ring of corners as VisitBoundaryRings gives it
+  // (axis-parallel edges, at least four corners, starting at its top-most,
+  // left-most corner). Returns a subset of its corners, in the same order and
+  // starting at the same corner, that builds the same region. The result has
+  // no repeated or collinear consecutive vertices and at least four of them.
+  //
+  // Greedy: from each kept corner the segment runs to the farthest corner
+  // that keeps every row's crossing, looking at most a bounded number of
+  // corners beyond the last good one, so the cost is linear in the ring's
+  // length. The result is valid until the next call, or while `ring` is.
   PolygonView Simplify(const PixelEdgeRingView& ring);
   // The same, keeping the corners whose indices `pinned` lists (ascending,
   // none of them 0) among the vertices, even where they lie on a straight

@@ -100,11 +100,4 @@ PolygonList TraceVisibleRectangles(int left, int top, int width, int height, con
   return polygons;
 }
 
-PolygonList TraceVisibleRectangles(const RegionMask& visible) {
-  const MaskRowReader readRow = [&visible](int y, uint8_t*) {
-    return visible.inside.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(visible.width);
-  };
-  return TraceVisibleRectangles(visible.left, visible.top, visible.width, visible.height, readRow);
-}
-
 }  // namespace quorvel

@@ -8,14 +8,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <algorithm>
-#include <csignal>
 #include <functional>
 
 #include "app/SaveOptions.h"
 #include "regionfile/RegionFormat.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -23,7 +21,6 @@ namespace quorvel {
 namespace {
 
 using test::ReadBytes;
-using test::RunningAsRoot;
 using test::ScriptedDialogs;
 using test::TempFolder;
 using test::WriteBytes;
@@ -177,81 +174,23 @@ TEST_F(Finish, EveryShowingStartsFromTheDesignValues) {
   EXPECT_EQ(dialogs.saveRequests.at(1).fileName, "region.txt");
 }
 
-// Saves that fail must leave the old file and TraceSaved alone and tell
-// the user which file failed and why.
-struct FailingSave {
-  const char* name;
-  // Prepares the folder; returns the path the user picks.
-  std::function<std::string(TempFolder&)> prepare;
-  std::string reason;
-  bool needsNonRoot = false;
-  rlim_t fileSizeLimit = RLIM_INFINITY;  // a small limit stands in for a full disk
-};
-
-// Test names, not bytes, in failure messages.
-void PrintTo(const FailingSave& row, std::ostream* out) { *out << row.name; }
-
-class FailedFinish : public Finish, public ::testing::WithParamInterface<FailingSave> {};
-
-TEST_P(FailedFinish, KeepsFileAndFlagAndTellsTheUser) {
-  if (GetParam().needsNonRoot && RunningAsRoot()) GTEST_SKIP() << "permission bits do not stop the superuser";
-  const std::string path = GetParam().prepare(folder);
-  const bool hadFile = std::filesystem::is_regular_file(path);
-  const std::string before = hadFile ? ReadBytes(path) : std::string();
+// A save that fails leaves the old file and TraceSaved alone and tells the
+// user which file failed and why; the faults themselves are the safe save's
+// to test.
+TEST_F(Finish, FailedSaveKeepsFileAndFlagAndTellsTheUser) {
+  WriteBytes(target.toStdString(), kOldFile);
   dialogs.modalScripts.push_back(PressOk());
-
   {
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit limited = saved;
-    limited.rlim_cur = std::min(saved.rlim_cur, GetParam().fileSizeLimit);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-    RunWith(QString::fromStdString(path));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    test::FileSizeLimit fullDisk(64);
+    RunWith(target);
   }
-  ::chmod(folder.Root().c_str(), 0755);
-
   EXPECT_FALSE(traceSaved);
-  if (hadFile) {
-    EXPECT_EQ(ReadBytes(path), before);
-  }
+  EXPECT_EQ(ReadBytes(target.toStdString()), kOldFile);
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0].title, "Save Region.txt");
-  EXPECT_TRUE(dialogs.errors[0].text.contains(QString::fromStdString("\"" + path + "\": " + GetParam().reason)))
+  EXPECT_TRUE(dialogs.errors[0].text.contains("\"" + target + "\": File too large"))
       << dialogs.errors[0].text.toStdString();
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Finish, FailedFinish,
-    ::testing::Values(
-        FailingSave{"TargetIsAFolder",
-                    [](TempFolder& f) {
-                      std::filesystem::create_directory(f.Path("region.txt"));
-                      return f.Path("region.txt");
-                    },
-                    "Is a directory"},
-        FailingSave{"LinkToDevFull",
-                    [](TempFolder& f) {
-                      std::filesystem::create_symlink("/dev/full", f.Path("region.txt"));
-                      return f.Path("region.txt");
-                    },
-                    "Not an ordinary file"},
-        FailingSave{"DiskFull",
-                    [](TempFolder& f) {
-                      WriteBytes(f.Path("region.txt"), kOldFile);
-                      return f.Path("region.txt");
-                    },
-                    "File too large", false, 64},
-        FailingSave{"ReadOnlyFolder",
-                    [](TempFolder& f) {
-                      WriteBytes(f.Path("region.txt"), kOldFile);
-                      ::chmod(f.Root().c_str(), 0555);
-                      return f.Path("region.txt");
-                    },
-                    "Permission denied", true}),
-    [](const ::testing::TestParamInfo<FailingSave>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorvel

@@ -15,6 +15,9 @@
 //
 // usage: held_enter_probe PROGRAM CLI SAMPLE_BMP   (exit code 0: passed)
 
+// Before X11, whose None macro would break the test framework's headers.
+#include "support/TempFolder.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -96,15 +99,11 @@ class Probe {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
-    if (!folder_.empty()) fs::remove_all(folder_);
   }
 
   bool Run() {
-    char folderTemplate[] = "/tmp/quorvel-held-enter-XXXXXX";
-    if (!mkdtemp(folderTemplate)) return Fail("no scratch folder");
-    folder_ = folderTemplate;
-    writes_ = std::make_unique<WriteCounter>(folder_, kRegionFile);
-    pid_ = StartProgram(folder_, {program_, sample_});
+    writes_ = std::make_unique<WriteCounter>(folder_.Root(), kRegionFile);
+    pid_ = StartProgram(folder_.Root(), {program_, sample_});
     return TraceAndFinish() && AcceptTheSaveDialogWithEnterLeftHeld() && SavedOnceAndNothingOpen() &&
            EnterHeldInTheMainWindowAnswersNoDialog();
   }
@@ -151,7 +150,7 @@ class Probe {
     if (written != 1) passed = Fail("the region file was written " + std::to_string(written) + " times, not once");
     const std::string expected =
         CommandOutput(Quoted(cli_) + " trace " + Quoted(sample_) + " --keep-outside -o - 2>/dev/null");
-    const std::string saved = FileBytes(folder_ / kRegionFile);
+    const std::string saved = FileBytes(folder_.Root() / kRegionFile);
     if (expected.empty() || saved != expected) {
       passed = Fail("the region file differs from what the command line writes:\n" + saved);
     }
@@ -183,7 +182,7 @@ class Probe {
 
   Desktop screen_;
   std::string program_, cli_, sample_;
-  fs::path folder_;
+  quorvel::test::TempFolder folder_;
   std::unique_ptr<WriteCounter> writes_;
   pid_t pid_ = 0;
   Window main_ = 0;

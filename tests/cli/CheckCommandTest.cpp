@@ -12,6 +12,12 @@
 namespace quorvel {
 namespace {
 
+using test::CliRun;
+using test::RunCli;
+using test::TempFolder;
+using test::TestData;
+using test::WriteBytes;
+
 std::string Block() { return TestData("trace/block.bmp"); }
 
 std::string Report(long region, long inside, long outside) {
@@ -50,7 +56,7 @@ struct MissCase {
 class OnePixelMiss : public testing::TestWithParam<MissCase> {};
 
 TEST_P(OnePixelMiss, IsCountedOnItsSide) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string region = scratch.Path("region.txt");
   WriteBytes(region, OnePolygon(GetParam().points));
   const CliRun run = RunCli({"check", region, Block(), "--fill", "alternate"});
@@ -99,7 +105,7 @@ TEST(CheckCommand, ReadingDecidesOverlappingPolygons) {
 }
 
 TEST(CheckCommand, TracedRegionMatchesInBothFillModes) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string region = scratch.Path("region.txt");
   ASSERT_EQ(RunCli({"trace", Block(), "-o", region, "--keep-outside"}).exitCode, 0);
   for (const char* fill : {"alternate", "winding"}) {
@@ -116,7 +122,7 @@ TEST(CheckCommand, SolidModeComparesWithThePickedColour) {
 // Filled, they add nothing; as bounding boxes, the two-vertex polygon
 // (0,0) (9,7) covers the picture's 9 x 7 pixels from the top left.
 TEST(CheckCommand, DegeneratePolygonsAreReported) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string region = scratch.Path("region.txt");
   WriteBytes(region, "[Normal]\r\nNumPoints=2,4,1\r\nPointList=0,0,9,7,2,2,6,2,6,5,2,5,4,4\r\n");
   const CliRun run = RunCli({"check", region, Block()});
@@ -129,7 +135,7 @@ TEST(CheckCommand, DegeneratePolygonsAreReported) {
 }
 
 TEST(CheckCommand, DiffPictureShowsBothKindsOfMismatch) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string region = scratch.Path("region.txt");
   const std::string diff = scratch.Path("diff.png");
   // One column short on the left, one row too many at the bottom.
@@ -162,7 +168,7 @@ TEST(CheckCommand, DiffPictureShowsBothKindsOfMismatch) {
 // The block with a hole written as a polygon of its own, counter-clockwise:
 // filled in by union, cut out by alternate (pixels (3,3) and (4,3)).
 TEST(CheckCommand, DiffPictureDrawsTheReadingAskedForUnionByDefault) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string region = scratch.Path("region.txt");
   WriteBytes(region, "[Normal]\r\nNumPoints=4,4\r\nPointList=2,2,6,2,6,5,2,5,3,3,3,4,5,4,5,3\r\n");
   const auto bluePixels = [](const std::string& path) {
@@ -187,7 +193,7 @@ TEST(CheckCommand, DiffPictureDrawsTheReadingAskedForUnionByDefault) {
 // verdict alone; --strict turns them into a failure of their own, while a
 // region that differs still says so.
 TEST(CheckCommand, WarningsAndStrict) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string region = scratch.Path("region.txt");
   WriteBytes(region, "[normal]\r\nNumPoints=4\r\nPointList=2,2,6,2,6,5,2,5\r\n");
   const std::string warning = "quorvel-cli: warning: \"" + region +
@@ -222,7 +228,7 @@ struct CheckFailureCase {
 class CheckFailures : public testing::TestWithParam<CheckFailureCase> {};
 
 TEST_P(CheckFailures, ExitWithTheirCodeAndMessage) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string region = scratch.Path("region.txt");
   if (!GetParam().region.empty()) WriteBytes(region, GetParam().region);
   std::vector<std::string> args = {"check", region, Block()};

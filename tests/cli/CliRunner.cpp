@@ -2,10 +2,8 @@
 
 #include <QProcess>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
-namespace quorvel {
+namespace quorvel::test {
 
 CliRun RunCli(const std::vector<std::string>& args) {
   QStringList arguments;
@@ -21,17 +19,8 @@ CliRun RunCli(const std::vector<std::string>& args) {
   return run;
 }
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 bool FileExists(const std::string& path) { return std::ifstream(path).good(); }
 
 std::string TestData(const std::string& relative) { return std::string(QUORVEL_TEST_DATA) + "/" + relative; }
 
-}  // namespace quorvel
+}  // namespace quorvel::test

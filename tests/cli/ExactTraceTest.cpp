@@ -17,6 +17,13 @@
 namespace quorvel {
 namespace {
 
+using test::CliRun;
+using test::FileExists;
+using test::ReadBytes;
+using test::RunCli;
+using test::TempFolder;
+using test::TestData;
+
 std::string Shapes() { return TestData("exact/shapes.bmp"); }
 std::string SampleSkin() { return std::string(QUORVEL_SAMPLES) + "/skin.bmp"; }
 
@@ -47,7 +54,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kStyles = {
 
 TEST_P(ExactTraceMatches, UnderEveryReadingOfTheStyle) {
   const MatchCase& c = GetParam();
-  Scratch scratch;
+  TempFolder scratch;
   for (const auto& [style, readings] : kStyles) {
     const std::string region = scratch.Path(style + ".txt");
     const CliRun trace =
@@ -85,7 +92,7 @@ class ExactTraceInArea : public testing::TestWithParam<AreaCase> {};
 // inside the area, so the only mismatches are the visible pixels outside.
 TEST_P(ExactTraceInArea, MissesExactlyTheVisiblePixelsOutside) {
   const AreaCase& a = GetParam();
-  Scratch scratch;
+  TempFolder scratch;
   const std::string region = scratch.Path("region.txt");
   const std::string area = std::to_string(a.left) + "," + std::to_string(a.top) + "," + std::to_string(a.right) +
                            "," + std::to_string(a.bottom);
@@ -119,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Areas, ExactTraceInArea,
                          [](const testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
 
 TEST(ExactTrace, ListShowsOneOutlinePerShapeAndWritesNothing) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string region = scratch.Path("region.txt");
   const CliRun run = RunCli({"trace", Shapes(), "--exact", "--exact-style", "outlines", "--list", "-o", region});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -135,7 +142,7 @@ TEST(ExactTrace, ListShowsOneOutlinePerShapeAndWritesNothing) {
 // The green staircase alone (rows 24 to 30, each two pixels longer than
 // the one above, from x = 2).
 TEST(ExactTrace, JsonListsTheWrittenPolygons) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string outlines = scratch.Path("outlines.txt");
   const CliRun run = RunCli(
       {"trace", Shapes(), "--exact", "--exact-style", "outlines", "--json", "-o", outlines, "--area", "0,22,20,31"});
@@ -166,7 +173,7 @@ TEST(ExactTrace, StyleNeedsExactAndAKnownName) {
 }
 
 TEST(ExactTrace, AppendsANewSectionAfterTheOldOnes) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string region = scratch.Path("region.txt");
   ASSERT_EQ(RunCli({"trace", Shapes(), "-o", region}).exitCode, 0);
   const std::string before = ReadBytes(region);

@@ -2,14 +2,12 @@
 // exit code and a message, never a crash, and an existing region file is
 // either merged with every old line kept or left byte for byte as it was.
 
-#include <QImage>
 #include <QProcess>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <filesystem>
 
 #include "CliRunner.h"
+#include "support/HostileFiles.h"
+#include "support/HostileRegionFiles.h"
 #include "support/MergeCheck.h"
 #include "support/PermissionBits.h"
 #include "support/ScratchMount.h"
@@ -17,74 +15,32 @@
 namespace quorvel {
 namespace {
 
+using test::CliRun;
+using test::FileExists;
+using test::HostilePicture;
 using test::MergeFault;
+using test::ReadBytes;
+using test::RunCli;
+using test::TempFolder;
+using test::TestData;
+using test::WriteBytes;
 
-// Every byte of a literal, NUL bytes included.
-template <std::size_t N>
-std::string Bytes(const char (&literal)[N]) {
-  return std::string(literal, N - 1);
-}
+class HostilePictures : public ::testing::TestWithParam<HostilePicture> {};
 
-std::string Hostile(const std::string& name) { return TestData("hostile/" + name); }
-
-// A picture of `width` x 1 pixels, made at test time; too big to keep.
-std::string WidePicture(const Scratch& scratch, int width) {
-  const std::string path = scratch.Path("wide-" + std::to_string(width) + ".bmp");
-  QImage image(width, 1, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  image.setPixel(width / 2, 0, 0x203040);
-  EXPECT_TRUE(image.save(QString::fromStdString(path), "BMP"));
-  return path;
-}
-
-struct PictureCase {
-  const char* name;
-  std::string picture;  // under tests/data/hostile, or {scratch}/...
-  int exitCode;
-  const char* message;  // part of standard error
-};
-
-void PrintTo(const PictureCase& row, std::ostream* os) { *os << row.name; }
-
-class HostilePictures : public ::testing::TestWithParam<PictureCase> {};
-
-TEST_P(HostilePictures, ExitWithTheirCodeAndMessage) {
-  Scratch scratch;
-  std::filesystem::create_directory(scratch.Path("skin.bmp"));
-  std::string picture = GetParam().picture;
-  if (picture == "{wide 32764}") picture = WidePicture(scratch, 32764);
-  if (picture == "{wide 32765}") picture = WidePicture(scratch, 32765);
-  if (picture == "{folder}") picture = scratch.Path("skin.bmp");
-  if (picture == "{awkward name}") {
-    picture = scratch.Path("Mein Skin – grün ☂.bmp");
-    std::filesystem::copy_file(Hostile("one-pixel.bmp"), picture);
-  }
-  if (picture.find('/') == std::string::npos) picture = Hostile(picture);
+// A refused picture exits with the loader's reason; one that loads has a
+// single outline, lying outside the picture, so nothing is added or written.
+TEST_P(HostilePictures, ExitWithTheLoadersReasonOrTrace) {
+  TempFolder scratch;
   const std::string output = scratch.Path("region.txt");
-
-  const CliRun run = RunCli({"trace", picture, "-o", output});
-  EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err;
-  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
-  EXPECT_EQ(FileExists(output), GetParam().exitCode == 0);
+  const CliRun run = RunCli({"trace", GetParam().place(scratch), "-o", output});
+  const bool refused = !GetParam().reason.empty();
+  EXPECT_EQ(run.exitCode, refused ? 2 : 5) << run.err;
+  EXPECT_NE(run.err.find(refused ? GetParam().reason : "1 outlines found, 0 added"), std::string::npos) << run.err;
+  EXPECT_FALSE(FileExists(output));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trace, HostilePictures,
-    ::testing::Values(
-        PictureCase{"ZeroBytes", "empty.bmp", 2, "The file is empty."},
-        PictureCase{"Truncated", "truncated.bmp", 2, "The file is cut short"},
-        PictureCase{"HugeHeader", "huge-header.bmp", 2, "The picture is 100000 x 100000 pixels"},
-        PictureCase{"DecompressionBomb", "bomb.png", 2, "would take 1526 MiB of memory; at most 256 MiB"},
-        PictureCase{"NotAPicture", "not-a-picture.bmp", 2, "not a picture that can be read"},
-        PictureCase{"Folder", "{folder}", 2, "This is a folder, not a picture file."},
-        PictureCase{"Device", "/dev/zero", 2, "This is not an ordinary file."},
-        // Nothing to add, so nothing is written.
-        PictureCase{"OnePixel", "one-pixel.bmp", 5, "1 outlines found, 0 added"},
-        PictureCase{"SpacesAndNonAscii", "{awkward name}", 5, "1 outlines found, 0 added"},
-        // Loads and traces; the one outline found lies outside the picture.
-        PictureCase{"Widest", "{wide 32764}", 5, "1 outlines found, 0 added"},
-        PictureCase{"OneTooWide", "{wide 32765}", 2, "The picture is 32765 x 1 pixels; at most 32764"}),
-    [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Trace, HostilePictures, ::testing::ValuesIn(test::HostilePictures()),
+                         test::HostilePictureName);
 
 // Runs quorvel-cli as a user that permission bits hold, even when the tests
 // run as root. Returns nothing when that cannot be arranged.
@@ -104,28 +60,18 @@ std::optional<CliRun> RunCliObeyingPermissions(const std::vector<std::string>& a
 }
 
 TEST(HostileCli, PictureWithoutReadPermission) {
-  Scratch scratch;
-  const std::string picture = scratch.Path("locked.bmp");
-  std::filesystem::copy_file(Hostile("one-pixel.bmp"), picture);
-  ASSERT_EQ(::chmod(picture.c_str(), 0200), 0);
-  const auto run = RunCliObeyingPermissions({"trace", picture, "--list"});
+  TempFolder scratch;
+  const auto run = RunCliObeyingPermissions({"trace", test::UnreadablePicture(scratch), "--list"});
   if (!run) GTEST_SKIP() << "cannot give up the superuser's override of permission bits";
   EXPECT_EQ(run->exitCode, 2) << run->err;
-  EXPECT_NE(run->err.find("The file cannot be read (Permission denied)."), std::string::npos) << run->err;
+  EXPECT_NE(run->err.find(test::kUnreadableReason), std::string::npos) << run->err;
 }
 
-struct RegionCase {
-  const char* name;
-  std::string bytes;
-};
-
-void PrintTo(const RegionCase& row, std::ostream* os) { *os << row.name; }
-
-class HostileRegionFiles : public ::testing::TestWithParam<RegionCase> {};
+class HostileRegionFiles : public ::testing::TestWithParam<test::HostileRegionFile> {};
 
 // The block's rim is merged into whatever the old file holds.
 TEST_P(HostileRegionFiles, AppendKeepsEveryOldLine) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string output = scratch.Path("region.txt");
   WriteBytes(output, GetParam().bytes);
   const CliRun run = RunCli({"trace", TestData("trace/block.bmp"), "-o", output, "--append"});
@@ -134,19 +80,11 @@ TEST_P(HostileRegionFiles, AppendKeepsEveryOldLine) {
   EXPECT_EQ(MergeFault(GetParam().bytes, ReadBytes(output), {block}, "Normal"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OldFiles, HostileRegionFiles,
-    ::testing::Values(RegionCase{"Empty", ""},
-                      RegionCase{"BinaryGarbage", Bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe[Normal]\x80")},
-                      RegionCase{"OneHugeLine", "[Normal]\r\nNumPoints=3\r\n" + std::string(4 << 20, ',') + "\r\n"},
-                      RegionCase{"NoLineEnds", "[Normal]NumPoints=1"},
-                      RegionCase{"CrOnlyLineEnds", "[Normal]\rNumPoints=3\rPointList=1,1,4,1,4,4\r"},
-                      RegionCase{"SectionLineLast", ";x\r\n[NORMAL]"},
-                      RegionCase{"NulBytes", Bytes("[Normal]\r\n\0NumPoints=3\r\nPointList=\0\r\n")}),
-    [](const ::testing::TestParamInfo<RegionCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OldFiles, HostileRegionFiles, ::testing::ValuesIn(test::HostileRegionFiles()),
+                         test::HostileRegionFileName);
 
 TEST(HostileCli, SectionNameWithALineBreakIsRefused) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string output = scratch.Path("region.txt");
   for (const char* section : {"Normal\r\n[Equalizer]", "Normal\nx", "Normal\r"}) {
     const CliRun run = RunCli({"trace", TestData("trace/block.bmp"), "-o", output, "--section", section});
@@ -166,6 +104,8 @@ TEST(HostileCli, FullStandardOutputIsReported) {
   EXPECT_TRUE(process.readAllStandardError().contains("Could not write the region file to standard output."));
 }
 
+// A write fault reaches the user; the faults themselves are the safe
+// save's to test.
 TEST(HostileCli, FullDiskLeavesTheOldFile) {
   test::ScratchMount disk(8 * 1024);
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
@@ -176,21 +116,6 @@ TEST(HostileCli, FullDiskLeavesTheOldFile) {
   EXPECT_EQ(run.exitCode, 3) << run.err;
   EXPECT_NE(run.err.find("No space left on device. Nothing was changed."), std::string::npos) << run.err;
   EXPECT_EQ(ReadBytes(output), old);
-}
-
-TEST(HostileCli, ReadOnlyFolderLeavesTheOldFile) {
-  test::ScratchMount disk(64 * 1024);
-  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  const std::string output = disk.Path("region.txt");
-  const std::string old = ";mine\r\n";
-  WriteBytes(output, old);
-  ASSERT_TRUE(disk.MakeReadOnly());
-  for (const char* mode : {"--append", "--replace"}) {
-    const CliRun run = RunCli({"trace", TestData("trace/block.bmp"), "-o", output, mode});
-    EXPECT_EQ(run.exitCode, 3) << run.err;
-    EXPECT_NE(run.err.find("Read-only file system"), std::string::npos) << run.err;
-    EXPECT_EQ(ReadBytes(output), old);
-  }
 }
 
 }  // namespace

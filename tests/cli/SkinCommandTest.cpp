@@ -16,23 +16,20 @@
 namespace quorvel {
 namespace {
 
+using test::CliRun;
+using test::FileExists;
+using test::Listing;
 using test::MainVisible;
+using test::ReadBytes;
+using test::RunCli;
 using test::SectionMismatch;
 using test::ShadeVisible;
 using test::SkinFile;
+using test::TempFolder;
+using test::WriteBytes;
 using test::ZipBytes;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// The names in a folder, sorted, so a test can see what was written.
-std::string Listing(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  std::string listing;
-  for (const std::string& name : names) listing += name + " ";
-  return listing;
-}
 
 // The region file inside the skin archive at `path`, read as the command reads it.
 std::string RegionInArchive(const std::string& path) {
@@ -46,7 +43,7 @@ std::string RegionInArchive(const std::string& path) {
 }
 
 TEST(SkinCommand, FolderSkinGetsEverySectionItsBitmapsShape) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string skin = scratch.Path("skin");
   auto files = test::TwoBitmapSkin("MAIN.BMP", "TitleBar.Bmp");  // players ignore letter case
   files.push_back({"EqMain.png", test::PictureBytes(test::PlainBitmap(275, 116), "PNG")});
@@ -74,7 +71,7 @@ TEST(SkinCommand, FolderSkinGetsEverySectionItsBitmapsShape) {
 }
 
 TEST(SkinCommand, MissingBitmapsAreReportedAndLeftOut) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string skin = scratch.Path("skin");
   test::WriteSkinFolder(skin, {{"main.bmp", test::PictureBytes(test::MainBitmap())}, {"notes.txt", "hello"}});
 
@@ -93,7 +90,7 @@ TEST(SkinCommand, MissingBitmapsAreReportedAndLeftOut) {
 }
 
 TEST(SkinCommand, ArchiveSkinIsWrittenBesideOrInPlace) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string zip = scratch.Path("shiny.wsz");
   // The skin's files in one folder inside the archive, as often shipped.
   std::vector<SkinFile> files = test::TwoBitmapSkin("Shiny/Main.bmp", "Shiny/TITLEBAR.BMP");
@@ -127,7 +124,7 @@ TEST(SkinCommand, ArchiveSkinIsWrittenBesideOrInPlace) {
 }
 
 TEST(SkinCommand, ExistingRegionFileNeedsReplaceOrMerge) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string skin = scratch.Path("skin");
   test::WriteSkinFolder(skin, test::TwoBitmapSkin());
   // Sections not traced, in the file's own line ends, comments and letter case.
@@ -157,7 +154,7 @@ TEST(SkinCommand, ExistingRegionFileNeedsReplaceOrMerge) {
 }
 
 TEST(SkinCommand, SeveralSkinsGetALineEachAndACount) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string good = scratch.Path("good");
   test::WriteSkinFolder(good, test::TwoBitmapSkin());
   const std::string zip = scratch.Path("good.zip");
@@ -176,7 +173,7 @@ TEST(SkinCommand, SeveralSkinsGetALineEachAndACount) {
 }
 
 TEST(SkinCommand, JsonAndDryRunWriteNothing) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string skin = scratch.Path("skin");
   test::WriteSkinFolder(skin, test::TwoBitmapSkin());
   const CliRun run = RunCli({"skin", skin, "--dry-run", "--json"});
@@ -194,7 +191,7 @@ TEST(SkinCommand, JsonAndDryRunWriteNothing) {
 }
 
 TEST(SkinCommand, ColourPerSectionAndForAll) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string skin = scratch.Path("skin");
   test::WriteSkinFolder(skin, test::TwoBitmapSkin());
   const std::string region = scratch.Path("out.txt");
@@ -218,7 +215,7 @@ TEST(SkinCommand, ColourPerSectionAndForAll) {
 // hole traced as a polygon of its own would be filled in by a player that
 // fills each polygon alone; as rectangles the section is exact for all.
 TEST(SkinCommand, SectionWithAHoleIsExactForEveryPlayer) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string skin = scratch.Path("skin");
   test::WriteSkinFolder(skin, test::TwoBitmapSkin());
   const CliRun run = RunCli({"skin", skin, "--colour", "Normal=283C5A"});
@@ -239,7 +236,7 @@ void PrintTo(const HostileArchive& c, std::ostream* os) { *os << c.name; }
 class HostileArchives : public testing::TestWithParam<HostileArchive> {};
 
 TEST_P(HostileArchives, AreRefusedWithNothingWritten) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::string zip = scratch.Path("skin.zip");
   const std::string bytes = GetParam().bytes();
   WriteBytes(zip, bytes);
@@ -292,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HostileArchive>& info) { return std::string(info.param.name); });
 
 // A write fault while the new archive is written in place: the old one stays
-// byte for byte, and nothing else is left in its folder.
+// byte for byte, and nothing else is left in its folder. The faults
+// themselves are the safe save's to test.
 TEST(SkinCommandOnDisk, InPlaceWriteFaultKeepsTheArchive) {
   const std::string original = ZipBytes(test::TwoBitmapSkin());  // about 150 KB, stored
   test::ScratchMount disk(original.size() + original.size() / 2);
@@ -305,12 +303,6 @@ TEST(SkinCommandOnDisk, InPlaceWriteFaultKeepsTheArchive) {
   EXPECT_TRUE(Has(full.err, "No space left on device. Nothing was changed.")) << full.err;
   EXPECT_EQ(ReadBytes(zip), original);
   EXPECT_EQ(Listing(disk.Path("")), "skin.zip ");
-
-  ASSERT_TRUE(disk.MakeReadOnly());
-  const CliRun readOnly = RunCli({"skin", zip, "--in-place"});
-  EXPECT_EQ(readOnly.exitCode, 3);
-  EXPECT_TRUE(Has(readOnly.err, "Read-only file system")) << readOnly.err;
-  EXPECT_EQ(ReadBytes(zip), original);
 }
 
 }  // namespace

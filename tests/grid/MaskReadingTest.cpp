@@ -48,32 +48,23 @@ class MaskReadingTest : public testing::Test {
   RecordingTraceHost host;
 };
 
-TEST_F(MaskReadingTest, TransparentModeMakesEveryOtherColourAndTheOutsideSolid) {
-  host.transparentMode = true;
-  host.chosenColour = kWhite;
-  Read();
-  EXPECT_EQ(MaskOf(grid), (Drawing{
-                              ".#...##",
-                              "##...##",
-                              ".....##",
-                              ".....##",
-                              "#######",
-                              "#######",
-                          }));
-}
-
-TEST_F(MaskReadingTest, SolidModeMakesOnlyTheChosenColourAndTheMarginSolid) {
-  host.transparentMode = false;
-  host.chosenColour = kWhite;
-  Read();
-  EXPECT_EQ(MaskOf(grid), (Drawing{
-                              "#.###..",
-                              "..###..",
-                              "#####..",
-                              "#####..",
-                              ".......",
-                              ".......",
-                          }));
+// Transparent mode makes every other colour and the outside Solid; solid
+// mode only the chosen colour and the margin.
+TEST_F(MaskReadingTest, EachModeMakesItsOwnPixelsSolid) {
+  const struct {
+    bool transparentMode;
+    Drawing mask;
+  } cases[] = {
+      {true, {".#...##", "##...##", ".....##", ".....##", "#######", "#######"}},
+      {false, {"#.###..", "..###..", "#####..", "#####..", ".......", "......."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.transparentMode ? "transparent" : "solid");
+    host.transparentMode = c.transparentMode;
+    host.chosenColour = kWhite;
+    Read();
+    EXPECT_EQ(MaskOf(grid), c.mask);
+  }
 }
 
 TEST_F(MaskReadingTest, ModeChangedBetweenColumnsAppliesFromTheNextColumn) {

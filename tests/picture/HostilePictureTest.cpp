@@ -3,8 +3,6 @@
 // places still load.
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -12,81 +10,39 @@
 #include "picture/PictureFile.h"
 #include "support/HostileFiles.h"
 #include "support/PermissionBits.h"
-#include "support/QtTempFolder.h"
+#include "support/TempFolder.h"
 
 namespace quorvel {
 namespace {
 
-using test::HostileFile;
+using test::HostilePicture;
 
-struct HostileCase {
-  const char* name;
-  const char* file;
-  const char* reason;  // part of the message; empty when the file must load
-};
+class HostilePictures : public ::testing::TestWithParam<HostilePicture> {};
 
-void PrintTo(const HostileCase& row, std::ostream* os) { *os << row.name; }
-
-class HostilePicture : public ::testing::TestWithParam<HostileCase> {};
-
-TEST_P(HostilePicture, GivesTheExpectedOutcome) {
-  const PictureLoad load = LoadPicture(HostileFile(GetParam().file));
-  const std::string reason = GetParam().reason;
+TEST_P(HostilePictures, AreRefusedWithTheirReasonOrLoad) {
+  test::TempFolder folder;
+  const PictureLoad load = LoadPicture(QString::fromStdString(GetParam().place(folder)));
+  const std::string& reason = GetParam().reason;
   if (reason.empty()) {
-    EXPECT_TRUE(load.ok()) << load.error.toStdString();
+    ASSERT_TRUE(load.ok()) << load.error.toStdString();
     EXPECT_EQ(load.image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(load.image.width(), GetParam().width);
   } else {
     EXPECT_FALSE(load.ok());
     EXPECT_TRUE(load.image.isNull());
-    EXPECT_NE(load.error.toStdString().find(reason), std::string::npos) << load.error.toStdString();
+    EXPECT_EQ(load.error.toStdString().rfind(reason, 0), 0u) << load.error.toStdString();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Corpus, HostilePicture,
-    ::testing::Values(
-        HostileCase{"ZeroBytes", "empty.bmp", "The file is empty."},
-        HostileCase{"Truncated", "truncated.bmp", "The file is cut short: its header announces 12342 bytes, but it holds only 438."},
-        HostileCase{"HugeHeader", "huge-header.bmp",
-                    "The picture is 100000 x 100000 pixels; at most 32764 pixels each way can be traced."},
-        HostileCase{"DecompressionBomb", "bomb.png",
-                    "The picture is 20000 x 20000 pixels and would take 1526 MiB of memory; at most 256 MiB "
-                    "(67 million pixels) can be loaded."},
-        HostileCase{"NotAPicture", "not-a-picture.bmp", "The file is not a picture that can be read"},
-        HostileCase{"Missing", "missing.bmp", "The file does not exist."},
-        HostileCase{"OnePixel", "one-pixel.bmp", ""}),
-    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Corpus, HostilePictures, ::testing::ValuesIn(test::HostilePictures()),
+                         test::HostilePictureName);
 
-class PicturePlaces : public ::testing::Test {
- protected:
-  QString Path(const QString& name) const { return test::QtPath(dir_, name); }
-  test::TempFolder dir_;
-};
-
-TEST_F(PicturePlaces, FolderNamedLikeAPictureIsRefused) {
-  ASSERT_TRUE(QDir(test::QtPath(dir_)).mkdir(QStringLiteral("skin.bmp")));
-  EXPECT_EQ(LoadPicture(Path(QStringLiteral("skin.bmp"))).error, QStringLiteral("This is a folder, not a picture file."));
-}
-
-TEST_F(PicturePlaces, DeviceIsRefusedWithoutReading) {
-  EXPECT_EQ(LoadPicture(QStringLiteral("/dev/zero")).error, QStringLiteral("This is not an ordinary file."));
-}
-
-TEST_F(PicturePlaces, PathWithSpacesAndNonAsciiLetters) {
-  const QString path = Path(QStringLiteral("Mein Skin – grün ☂.bmp"));
-  ASSERT_TRUE(QFile::copy(HostileFile("one-pixel.bmp"), path));
-  const PictureLoad load = LoadPicture(path);
-  ASSERT_TRUE(load.ok()) << load.error.toStdString();
-  EXPECT_EQ(load.image.size(), QSize(1, 1));
-}
-
-TEST_F(PicturePlaces, FileWithoutReadPermissionIsRefused) {
-  const QString path = Path(QStringLiteral("locked.bmp"));
-  ASSERT_TRUE(QFile::copy(HostileFile("one-pixel.bmp"), path));
-  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+TEST(PicturePlaces, FileWithoutReadPermissionIsRefused) {
+  test::TempFolder dir;
+  const QString path = QString::fromStdString(test::UnreadablePicture(dir));
   test::PermissionBitsEnforced enforced;
   if (!enforced.Enforced()) GTEST_SKIP() << "cannot give up the superuser's override of permission bits";
-  EXPECT_EQ(LoadPicture(path).error, QStringLiteral("The file cannot be read (Permission denied)."));
+  EXPECT_EQ(LoadPicture(path).error, QString::fromUtf8(test::kUnreadableReason));
 }
 
 // The decoded-size limit holds for any format, and a caller may lower it.

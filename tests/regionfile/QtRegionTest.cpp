@@ -21,13 +21,14 @@
 #include "regionfile/Rasterise.h"
 #include "regionfile/RegionReadings.h"
 #include "support/MaskDrawing.h"
+#include "support/MaskTracing.h"
 #include "support/RandomMasks.h"
 #include "tracer/JoinedOutlines.h"
-#include "tracer/VisibleRectangles.h"
 
 namespace quorvel {
 namespace {
 
+using test::TraceVisibleRectangles;
 using test::Uniform;
 
 QPolygon ToQt(const Outline& polygon) {

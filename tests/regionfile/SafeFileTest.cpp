@@ -1,10 +1,7 @@
 #include "regionfile/SafeFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 #include "regionfile/RegionFormat.h"
 #include "regionfile/RegionSave.h"
@@ -14,7 +11,6 @@ namespace quorvel {
 namespace {
 
 using test::ReadBytes;
-using test::RunningAsRoot;
 using test::TempFolder;
 using test::WriteBytes;
 
@@ -114,48 +110,6 @@ TEST_F(SafeFile, DeviceBehindALinkIsRefused) {
   for (const auto& entry : std::filesystem::directory_iterator("/dev")) {
     EXPECT_NE(entry.path().filename().string().rfind(".full.", 0), 0u) << entry.path();
   }
-}
-
-// The disk filling up halfway through: a file size limit makes the write
-// of the new content fail after part of it reached the temporary file.
-TEST_F(SafeFile, FailedWriteLeavesTheOldFileByteIdentical) {
-  WriteBytes(target, oldBytes);
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const auto error = WriteFileSafely(target, std::string(10000, 'x'));
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
-
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->reason, "File too large");
-  EXPECT_EQ(ReadBytes(target), oldBytes);
-  EXPECT_EQ(folder.Listing(), "region.txt ");
-}
-
-TEST_F(SafeFile, ReadOnlyFolderKeepsTheOldFile) {
-  if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not stop the superuser";
-  WriteBytes(target, oldBytes);
-  ASSERT_EQ(::chmod(folder.Root().c_str(), 0555), 0);
-  const auto error = WriteFileSafely(target, "new\r\n");
-  ::chmod(folder.Root().c_str(), 0755);
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->reason, "Permission denied");
-  EXPECT_EQ(ReadBytes(target), oldBytes);
-  EXPECT_EQ(folder.Listing(), "region.txt ");
-}
-
-TEST_F(SafeFile, ReadOnlyFileIsNotReplaced) {
-  if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not stop the superuser";
-  WriteBytes(target, oldBytes);
-  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-  const auto error = WriteFileSafely(target, "new\r\n");
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->reason, "Permission denied");
-  EXPECT_EQ(ReadBytes(target), oldBytes);
 }
 
 TEST_F(SafeFile, SaveMergesIntoTheFileOnDisk) {

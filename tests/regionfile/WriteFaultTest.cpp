@@ -1,13 +1,21 @@
 // Faults while the region file is written: whatever fails, the file on disk
 // is the one that was there before, and no temporary file is left behind.
+// The front ends each show one such fault reaching the user.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <utility>
 
 #include "regionfile/RegionFormat.h"
 #include "regionfile/RegionSave.h"
 #include "regionfile/SafeFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/PermissionBits.h"
 #include "support/ScratchMount.h"
 #include "support/TempFolder.h"
@@ -15,8 +23,11 @@
 namespace quorvel {
 namespace {
 
+using test::FileSizeLimit;
+using test::Listing;
 using test::PermissionBitsEnforced;
 using test::ReadBytes;
+using test::RunningAsRoot;
 using test::ScratchMount;
 using test::TempFolder;
 using test::WriteBytes;
@@ -77,51 +88,108 @@ TEST_F(WriteFault, NewFileIsCreatedWhenNothingIsThere) {
   EXPECT_EQ(ReadBytes(target), FormatRegionFile(kOutlines, "Normal"));
 }
 
-TEST(WriteFaultOnDisk, FullDiskKeepsTheOldFile) {
-  ScratchMount disk(64 * 1024);
-  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  const std::string target = disk.Path("region.txt");
-  WriteBytes(target, kOldBytes);
-  const Outline huge(20000, Coord{12345, 12345});  // some 240 KB of coordinates
+// A fault that every write next to the old file runs into. Arm puts it in
+// force once the old file is there; what it returns lifts it again, and
+// nothing means it cannot be arranged here.
+using Lift = std::shared_ptr<void>;
 
-  const auto error = SaveRegionFile(target, RegionSaveMode::Merge, {huge}, "Normal");
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->reason, "No space left on device");
-  EXPECT_EQ(ReadBytes(target), kOldBytes);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.Path("")), {}), 1);
+Lift LiftWith(std::function<void()> undo) {
+  return Lift(nullptr, [undo = std::move(undo)](void*) { undo(); });
 }
 
-TEST(WriteFaultOnDisk, ReadOnlyFolderKeepsTheOldFile) {
-  ScratchMount disk(64 * 1024);
-  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  const std::string target = disk.Path("region.txt");
-  WriteBytes(target, kOldBytes);
-  ASSERT_TRUE(disk.MakeReadOnly());
+struct FaultCase {
+  const char* name;
+  bool ownFileSystem;  // on a small file system of its own, which needs root to mount
+  std::function<std::optional<Lift>(ScratchMount* disk, const std::string& folder, const std::string& target)> arm;
+  const char* reason;
+};
 
-  for (RegionSaveMode mode : {RegionSaveMode::Merge, RegionSaveMode::WholeFile}) {
-    const auto error = SaveRegionFile(target, mode, kOutlines, "Normal");
+void PrintTo(const FaultCase& row, std::ostream* os) { *os << row.name; }
+
+// Permission bits on `path` that hold for root too.
+std::optional<Lift> WithoutWritePermission(const std::string& path, mode_t mode, mode_t restored) {
+  auto enforced = std::make_shared<PermissionBitsEnforced>();
+  if (!enforced->Enforced()) return std::nullopt;
+  ::chmod(path.c_str(), mode);
+  return LiftWith([enforced, path, restored] { ::chmod(path.c_str(), restored); });
+}
+
+const FaultCase kFaults[] = {
+    {"FileSizeLimit", false,
+     [](ScratchMount*, const std::string&, const std::string&) -> std::optional<Lift> {
+       return std::make_shared<FileSizeLimit>(4096);
+     },
+     "File too large"},
+    {"FullDisk", true,
+     [](ScratchMount*, const std::string&, const std::string&) -> std::optional<Lift> {
+       return LiftWith([] {});  // the new file does not fit
+     },
+     "No space left on device"},
+    {"ReadOnlyFileSystem", true,
+     [](ScratchMount* disk, const std::string&, const std::string&) -> std::optional<Lift> {
+       if (!disk->MakeReadOnly()) return std::nullopt;
+       return LiftWith([] {});
+     },
+     "Read-only file system"},
+    {"FolderWithoutWritePermission", false,
+     [](ScratchMount*, const std::string& folder, const std::string&) {
+       return WithoutWritePermission(folder, 0555, 0755);
+     },
+     "Permission denied"},
+    // The file's own bits are checked with access(), which lets a real root
+    // through whatever its effective rights.
+    {"FileWithoutWritePermission", false,
+     [](ScratchMount*, const std::string&, const std::string& target) -> std::optional<Lift> {
+       if (RunningAsRoot()) return std::nullopt;
+       ::chmod(target.c_str(), 0444);
+       return LiftWith([] {});
+     },
+     "Permission denied"},
+};
+
+// Every way of saving, each with more than a full disk or the size limit takes.
+const Outline kHuge(20000, Coord{12345, 12345});  // some 240 KB of coordinates
+const std::pair<const char*, std::function<std::optional<FileError>(const std::string&)>> kSaves[] = {
+    {"WriteFileSafely", [](const std::string& target) { return WriteFileSafely(target, FormatRegionFile({kHuge}, "Normal")); }},
+    {"Merge", [](const std::string& target) { return SaveRegionFile(target, RegionSaveMode::Merge, {kHuge}, "Normal"); }},
+    {"WholeFile",
+     [](const std::string& target) { return SaveRegionFile(target, RegionSaveMode::WholeFile, {kHuge}, "Normal"); }},
+};
+
+class OldFileSurvives : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(OldFileSurvives, EveryWayOfSaving) {
+  for (const auto& [saveName, save] : kSaves) {
+    SCOPED_TRACE(saveName);
+    std::optional<ScratchMount> disk;
+    std::optional<TempFolder> temp;
+    std::string folder;
+    if (GetParam().ownFileSystem) {
+      disk.emplace(64 * 1024);
+      if (!disk->Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+      folder = disk->Path("");
+    } else {
+      temp.emplace();
+      folder = temp->Root().string();
+    }
+    const std::string target = folder + "/region.txt";
+    WriteBytes(target, kOldBytes);
+
+    std::optional<FileError> error;
+    {
+      const std::optional<Lift> fault = GetParam().arm(disk ? &*disk : nullptr, folder, target);
+      if (!fault) GTEST_SKIP() << "cannot arrange the fault for this user";
+      error = save(target);
+    }
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->reason, "Read-only file system");
+    EXPECT_EQ(error->reason, GetParam().reason);
     EXPECT_EQ(ReadBytes(target), kOldBytes);
+    EXPECT_EQ(Listing(folder), "region.txt ");
   }
 }
 
-// The same through permission bits, which hold for root too once its
-// override is taken away.
-TEST_F(WriteFault, FolderWithoutWritePermissionKeepsTheOldFile) {
-  WriteBytes(target, kOldBytes);
-  ASSERT_EQ(::chmod(folder.Root().c_str(), 0555), 0);
-  std::optional<FileError> error;
-  {
-    PermissionBitsEnforced enforced;
-    if (!enforced.Enforced()) GTEST_SKIP() << "cannot give up the superuser's override of permission bits";
-    error = SaveRegionFile(target, RegionSaveMode::Merge, kOutlines, "Normal");
-  }
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->reason, "Permission denied");
-  EXPECT_EQ(ReadBytes(target), kOldBytes);
-  EXPECT_EQ(folder.Listing(), "region.txt ");
-}
+INSTANTIATE_TEST_SUITE_P(Faults, OldFileSurvives, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorvel

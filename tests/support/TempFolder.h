@@ -18,6 +18,16 @@
 
 namespace quorvel::test {
 
+// The names in `folder`, sorted, so a test can see that nothing was left behind.
+inline std::string Listing(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  std::string listing;
+  for (const std::string& name : names) listing += name + " ";
+  return listing;
+}
+
 class TempFolder {
  public:
   TempFolder() {
@@ -37,15 +47,7 @@ class TempFolder {
   std::string Path(std::string_view name) const { return (path_ / name).string(); }
   const std::filesystem::path& Root() const { return path_; }
 
-  // The names in the folder, sorted, so a test can see that nothing was left behind.
-  std::string Listing() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    std::string listing;
-    for (const std::string& name : names) listing += name + " ";
-    return listing;
-  }
+  std::string Listing() const { return test::Listing(path_); }
 
  private:
   std::filesystem::path path_;

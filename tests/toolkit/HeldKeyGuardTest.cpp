@@ -99,23 +99,35 @@ TEST_F(HeldKeyGuardTest, ARepeatOutlivesTheWindowItWentDownIn) {
   EXPECT_EQ(first.presses, 0);
 }
 
+struct TimedEvent {
+  int window;  // 0: first, 1: second
+  QEvent::Type type;
+  quint64 timestamp;  // 0: none
+};
+
 // A display server repeats a key as a release and a press with one time
 // stamp; the toolkit does not always mark such a press as a repeat.
 TEST_F(HeldKeyGuardTest, AnUnmarkedRepeatIsKnownByItsTimeStamp) {
-  SendAt(first, QEvent::KeyPress, 100);
-  SendAt(second, QEvent::KeyRelease, 760);
-  SendAt(second, QEvent::KeyPress, 760);
-  EXPECT_EQ(second.presses, 0);
-  SendAt(second, QEvent::KeyRelease, 800);
-  SendAt(second, QEvent::KeyPress, 950);
-  EXPECT_EQ(second.presses, 1);
-}
-
-TEST_F(HeldKeyGuardTest, EventsWithoutATimeAreNeverTakenForRepeats) {
-  SendAt(first, QEvent::KeyPress, 0);
-  SendAt(second, QEvent::KeyRelease, 0);
-  SendAt(second, QEvent::KeyPress, 0);
-  EXPECT_EQ(second.presses, 1);
+  constexpr QEvent::Type kPress = QEvent::KeyPress;
+  constexpr QEvent::Type kRelease = QEvent::KeyRelease;
+  const struct {
+    const char* name;
+    std::vector<TimedEvent> events;
+    int secondPresses;
+  } cases[] = {
+      {"a press stamped like its release is a repeat", {{0, kPress, 100}, {1, kRelease, 760}, {1, kPress, 760}}, 0},
+      {"a press after it, stamped later, is a fresh one",
+       {{0, kPress, 100}, {1, kRelease, 760}, {1, kPress, 760}, {1, kRelease, 800}, {1, kPress, 950}},
+       1},
+      {"events without a time are never taken for repeats", {{0, kPress, 0}, {1, kRelease, 0}, {1, kPress, 0}}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    guard = std::make_unique<HeldKeyGuard>(*QCoreApplication::instance());
+    second.presses = 0;
+    for (const TimedEvent& e : c.events) SendAt(e.window == 0 ? first : second, e.type, e.timestamp);
+    EXPECT_EQ(second.presses, c.secondPresses);
+  }
 }
 
 // Through the window system's own path, where shortcuts are tried before

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "support/MaskDrawing.h"
+#include "support/MaskTracing.h"
 #include "tracer/JoinedOutlines.h"
-#include "tracer/VisibleRectangles.h"
 
 namespace quorvel {
 namespace {
@@ -17,6 +17,7 @@ namespace {
 using test::AsPoints;
 using test::MaskFromAscii;
 using test::Points;
+using test::TraceVisibleRectangles;
 
 std::vector<Points> AllPoints(const PolygonList& polygons) {
   std::vector<Points> all;

@@ -13,19 +13,21 @@
 #include <utility>
 #include <vector>
 
-#include "support/AsciiGrid.h"
-#include "support/MaskDrawing.h"
-#include "support/RandomMasks.h"
 #include "grid/VisiblePixels.h"
 #include "regionfile/RegionReadings.h"
+#include "support/AsciiGrid.h"
+#include "support/MaskDrawing.h"
+#include "support/MaskTracing.h"
+#include "support/RandomMasks.h"
 #include "tracer/BoundaryRings.h"
 #include "tracer/JoinedOutlines.h"
-#include "tracer/VisibleRectangles.h"
 
 namespace quorvel {
 namespace {
 
 using test::MaskToAscii;
+using test::TraceExactOutlines;
+using test::TraceVisibleRectangles;
 
 // --- Tracing straight from the picture ------------------------------------
 

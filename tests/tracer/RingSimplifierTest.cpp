@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,13 @@ namespace {
 using test::AsPoints;
 using test::MaskFromAscii;
 using test::Points;
+
+Outline SimplifyRing(const PixelEdgeRing& ring) {
+  const std::vector<uint8_t> saddles(ring.saddles.begin(), ring.saddles.end());
+  RingSimplifier simplifier;
+  const PolygonView simplified = simplifier.Simplify(PixelEdgeRingView{ring.corners, saddles.data()});
+  return Outline(simplified.begin(), simplified.end());
+}
 
 struct SimplifyCase {
   const char* name;
