@@ -76,6 +76,9 @@ void RegionPreview::Refresh() {
   const bool any = !source_.polygons().empty();
   if (any) PlaceButton();
   button_->setVisible(any);
+  // The status text ends where the button begins, so that it is elided
+  // rather than hidden under the button.
+  statusBar_.setContentsMargins(0, 0, any ? button_->width() : 0, 0);
   if (!any) {
     SetOpen(false);
   } else if (open_) {

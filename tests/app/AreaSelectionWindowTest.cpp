@@ -1,12 +1,12 @@
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/TraceEdgeForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SurfaceDrag.h"
 #include "toolkit/PictureSurface.h"
 #include "support/QtTempFolder.h"
 
@@ -37,13 +37,7 @@ class AreaSelectionWindowTest : public testing::Test {
   }
 
   void Drag(QPoint from, QPoint to) {
-    PictureSurface& surface = form_.PBox();
-    const QPoint origin = surface.contentsRect().topLeft();
-    QTest::mousePress(&surface, Qt::LeftButton, {}, origin + from);
-    const QPointF local = origin + to;
-    QMouseEvent move(QEvent::MouseMove, local, surface.mapToGlobal(local), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(&surface, &move);
-    QTest::mouseRelease(&surface, Qt::LeftButton, {}, origin + to);
+    test::DragOver(form_.PBox(), from, to);
   }
 
   test::TempFolder dir_;

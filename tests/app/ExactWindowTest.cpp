@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,6 +22,7 @@
 #include "support/QtTempFolder.h"
 #include "support/RecordingHelpViewer.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SurfaceDrag.h"
 #include "toolkit/ContextHelp.h"
 #include "toolkit/PictureSurface.h"
 #include "toolkit/Twips.h"
@@ -30,6 +30,9 @@
 namespace quorvel {
 namespace {
 
+using test::CliRun;
+using test::ReadBytes;
+using test::RunCli;
 using test::ScriptedDialogs;
 
 // On magenta, six shapes: a frame with a hole, a ring around an island that
@@ -72,13 +75,7 @@ class ExactWindowTest : public testing::Test {
     form_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
     form_.SetArea().click();
-    PictureSurface& surface = form_.PBox();
-    const QPoint origin = surface.contentsRect().topLeft();
-    QTest::mousePress(&surface, Qt::LeftButton, {}, origin + from);
-    const QPointF local = origin + to;
-    QMouseEvent move(QEvent::MouseMove, local, surface.mapToGlobal(local), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(&surface, &move);
-    QTest::mouseRelease(&surface, Qt::LeftButton, {}, origin + to);
+    test::DragOver(form_.PBox(), from, to);
   }
 
   // Starts tracing and answers every outline offered: Skip for the numbers

@@ -19,7 +19,6 @@
 #include "support/TempFolder.h"
 
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <signal.h>
 #include <sys/inotify.h>
@@ -195,16 +194,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: held_enter_probe PROGRAM CLI SAMPLE_BMP\n");
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    std::fprintf(stderr, "no X display\n");
-    return 2;
-  }
-  int event = 0, error = 0, major = 0, minor = 0;
-  if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
-    std::fprintf(stderr, "the X server has no XTest extension\n");
-    return 2;
-  }
+  Display* display = OpenDisplayWithXTest();
+  if (!display) return 2;
   XSetErrorHandler(IgnoreXErrors);
   const bool passed = Probe(display, argv[1], argv[2], argv[3]).Run();
   XCloseDisplay(display);

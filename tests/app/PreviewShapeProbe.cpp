@@ -7,7 +7,6 @@
 // usage: preview_shape_probe PROGRAM CLI SAMPLE_BMP   (exit code 0: passed)
 
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 #include <signal.h>
@@ -158,14 +157,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: preview_shape_probe PROGRAM CLI SAMPLE_BMP\n");
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    std::fprintf(stderr, "no X display\n");
-    return 2;
-  }
-  int event = 0, error = 0, major = 0, minor = 0;
-  if (!XTestQueryExtension(display, &event, &error, &major, &minor) || !XShapeQueryExtension(display, &event, &error)) {
-    std::fprintf(stderr, "the X server lacks the XTest or the Shape extension\n");
+  Display* display = OpenDisplayWithXTest();
+  if (!display) return 2;
+  int event = 0, error = 0;
+  if (!XShapeQueryExtension(display, &event, &error)) {
+    std::fprintf(stderr, "the X server has no Shape extension\n");
+    XCloseDisplay(display);
     return 2;
   }
   const bool passed = Probe(display, argv[1], argv[2], argv[3]).Run();

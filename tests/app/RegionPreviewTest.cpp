@@ -29,6 +29,10 @@
 namespace quorvel {
 namespace {
 
+using test::CliRun;
+using test::RunCli;
+using test::WriteBytes;
+
 constexpr QRgb kBackground = qRgb(255, 0, 255);
 constexpr QRgb kShape = qRgb(0x30, 0x30, 0x30);
 constexpr int kWidth = 12;
@@ -131,7 +135,7 @@ std::vector<std::pair<long, long>> CheckCounts(const std::string& output) {
 }
 
 TEST_F(RegionPreviewTest, CountsAreThoseOfCheckUnderEveryReading) {
-  Scratch scratch;
+  test::TempFolder scratch;
   const std::string picture = scratch.Path("readings.bmp");
   const std::string region = scratch.Path("region.txt");
   ASSERT_TRUE(surface_.Picture().save(QString::fromStdString(picture), "BMP"));

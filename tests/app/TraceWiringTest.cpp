@@ -309,6 +309,8 @@ TEST_F(TraceWiringTest, PreviewFollowsTheAddsAndGoesWithANewLoad) {
   form_.AddButton().click();                 // the band, outside the picture
   ASSERT_TRUE(button.isVisibleTo(&form_));
   EXPECT_TRUE(button.isEnabled());
+  const QLabel& status = form_.StatusBar();
+  EXPECT_LE(status.x() + status.contentsRect().right(), button.x()) << "the status text stops short of the button";
 
   button.click();
   ASSERT_TRUE(preview.IsOpen());

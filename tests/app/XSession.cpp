@@ -140,6 +140,21 @@ std::string CommandOutput(const std::string& command) {
   return output;
 }
 
+Display* OpenDisplayWithXTest() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "no X display\n");
+    return nullptr;
+  }
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
+    std::fprintf(stderr, "the X server has no XTest extension\n");
+    XCloseDisplay(display);
+    return nullptr;
+  }
+  return display;
+}
+
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 }  // namespace quorvel::xprobe

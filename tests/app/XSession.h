@@ -57,6 +57,10 @@ class Desktop {
   Display* display_;
 };
 
+// The display of $DISPLAY if it has the XTest extension that the probes
+// drive the program with; otherwise says why not and gives null.
+Display* OpenDisplayWithXTest();
+
 // Starts `command` (its first word the program's path) in `folder`, on the
 // xcb platform at 96 dots per inch and scale 1.
 pid_t StartProgram(const std::filesystem::path& folder, const std::vector<std::string>& command);
