@@ -1,9 +1,9 @@
 #include "toolkit/FormGeometry.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
+
+#include "toolkit/WindowPlacement.h"
 
 namespace quorvel {
 
@@ -21,9 +21,7 @@ void FormGeometry::SetInnerSize(QSize twips) { window_.setFixedSize(scale_.ToPix
 
 void FormGeometry::MoveOuterTo(QPoint twips) { window_.move(scale_.ToPixels(twips)); }
 
-const QScreen* FormGeometry::Screen() const {
-  return window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
-}
+const QScreen* FormGeometry::Screen() const { return ScreenOf(window_); }
 
 QSize FormGeometry::ScreenSize() const {
   const QScreen* screen = Screen();
@@ -36,13 +34,9 @@ QSize FormGeometry::AvailableSize() const {
 }
 
 void FormGeometry::KeepOnScreen() {
-  const QScreen* screen = Screen();
-  if (!screen) return;
-  const QRect available = screen->availableGeometry();
   const QRect frame = window_.frameGeometry();
-  const int left = std::max(available.left(), std::min(frame.left(), available.right() - frame.width() + 1));
-  const int top = std::max(available.top(), std::min(frame.top(), available.bottom() - frame.height() + 1));
-  if (left != frame.left() || top != frame.top()) window_.move(left, top);
+  const QPoint kept = KeptOnScreen(frame.topLeft(), frame.size(), Screen());
+  if (kept != frame.topLeft()) window_.move(kept);
 }
 
 }  // namespace quorvel
