@@ -5,20 +5,19 @@
 #include <utility>
 
 #include "toolkit/BoldCaption.h"
-#include "toolkit/ColourSwatch.h"
 #include "toolkit/PictureSurface.h"
 
 namespace quorvel {
 
-AreaSelectionControls::AreaSelectionControls(QPushButton& setArea, PictureSurface& surface, ColourSwatch& swatch,
-                                             QLabel& status, Colour& chosenColour, SelectAreaFn selectArea,
-                                             QObject* parent)
+AreaSelectionControls::AreaSelectionControls(QPushButton& setArea, PictureSurface& surface, QLabel& status,
+                                             const Colour& chosenColour, SetColourFn setChosenColour,
+                                             SelectAreaFn selectArea, QObject* parent)
     : QObject(parent),
       setArea_(setArea),
       surface_(surface),
-      swatch_(swatch),
       status_(status),
       chosenColour_(chosenColour),
+      setChosenColour_(std::move(setChosenColour)),
       selectArea_(std::move(selectArea)) {
   connect(&setArea_, &QPushButton::clicked, this, [this] { selection_.SetAreaClick(); });
   connect(&surface_, &PictureSurface::MouseDown, this,
@@ -54,10 +53,7 @@ void AreaSelectionControls::ReleaseCapture() { surface_.SetCapture(false); }
 
 Colour AreaSelectionControls::ChosenColour() const { return chosenColour_; }
 
-void AreaSelectionControls::SetChosenColour(Colour colour) {
-  chosenColour_ = colour;
-  swatch_.SetFillColour(chosenColour_);
-}
+void AreaSelectionControls::SetChosenColour(Colour colour) { setChosenColour_(colour); }
 
 PreviewRect AreaSelectionControls::Preview() const {
   return PreviewRect{surface_.PreviewLeft(), surface_.PreviewTop(), surface_.PreviewWidth(),

@@ -1,9 +1,10 @@
 #pragma once
 // Area selection and colour picking wired to the window's controls: the
-// "Set Area" button, the picture surface, the colour swatch and the status
-// line. Routes the button's clicks and the surface's mouse signals to
-// AreaSelection, keeps a picked colour in the window's `chosenColour` and
-// shows it in the swatch, and hands a finished selection to `selectArea`.
+// "Set Area" button, the picture surface and the status line. Routes the
+// button's clicks and the surface's mouse signals to AreaSelection, reads
+// the window's `chosenColour`, hands a picked colour to `setChosenColour`
+// (the window's setter, which also shows it in the swatch) and a finished
+// selection to `selectArea`.
 
 #include <QObject>
 #include <functional>
@@ -16,19 +17,19 @@ class QPushButton;
 
 namespace quorvel {
 
-class ColourSwatch;
 class PictureSurface;
 
 class AreaSelectionControls : public QObject, private AreaSelectionHost {
   Q_OBJECT
 
  public:
+  using SetColourFn = std::function<void(Colour)>;
   using SelectAreaFn = std::function<void(const WorkingArea&)>;
 
   // The controls must outlive this object; making it their window's child
   // ensures that.
-  AreaSelectionControls(QPushButton& setArea, PictureSurface& surface, ColourSwatch& swatch, QLabel& status,
-                        Colour& chosenColour, SelectAreaFn selectArea, QObject* parent = nullptr);
+  AreaSelectionControls(QPushButton& setArea, PictureSurface& surface, QLabel& status, const Colour& chosenColour,
+                        SetColourFn setChosenColour, SelectAreaFn selectArea, QObject* parent = nullptr);
 
  private:
   bool IsSetAreaEnabled() const override;
@@ -51,9 +52,9 @@ class AreaSelectionControls : public QObject, private AreaSelectionHost {
 
   QPushButton& setArea_;
   PictureSurface& surface_;
-  ColourSwatch& swatch_;
   QLabel& status_;
-  Colour& chosenColour_;
+  const Colour& chosenColour_;
+  SetColourFn setChosenColour_;
   SelectAreaFn selectArea_;
   AreaSelection selection_{*this};
 };

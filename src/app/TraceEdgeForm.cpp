@@ -165,8 +165,9 @@ void TraceEdgeForm::ConnectControls() {
   new ZoomControls(*this, *pBox_, [this] {
     if (pBox_->isVisibleTo(this)) SizeToPicture();
   });
-  new AreaSelectionControls(*setArea_, *pBox_, *tColour_, *statusBar_, colourRule_.chosen,
-                            [this](const WorkingArea& area) { cycle_.SelectArea(area); }, this);
+  new AreaSelectionControls(
+      *setArea_, *pBox_, *statusBar_, colourRule_.chosen, [this](Colour colour) { SetChosenColour(colour); },
+      [this](const WorkingArea& area) { cycle_.SelectArea(area); }, this);
   preview_ = new RegionPreview(*this, *pBox_, *statusBar_,
                                {[this] { return AsOutlines(cycle_.AcceptedTraces()); }, [this] { return colourRule_; }});
 }

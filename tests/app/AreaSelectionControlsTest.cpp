@@ -40,8 +40,14 @@ class AreaSelectionControlsTest : public testing::Test {
     surface_->SetBackground(kPaper);
     swatch_->SetFillColour(kPaper);
 
-    controls_ = new AreaSelectionControls(*setArea_, *surface_, *swatch_, *status_, chosen_,
-                                          [this](const WorkingArea& area) { areas_.push_back(area); }, &window_);
+    // As the window's setter does, the picked colour is kept and shown.
+    controls_ = new AreaSelectionControls(
+        *setArea_, *surface_, *status_, chosen_,
+        [this](Colour colour) {
+          chosen_ = colour;
+          swatch_->SetFillColour(colour);
+        },
+        [this](const WorkingArea& area) { areas_.push_back(area); }, &window_);
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   }

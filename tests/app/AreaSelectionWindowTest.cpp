@@ -7,6 +7,7 @@
 #include "app/TraceEdgeForm.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SurfaceDrag.h"
+#include "toolkit/ColourSwatch.h"
 #include "toolkit/PictureSurface.h"
 #include "support/QtTempFolder.h"
 
@@ -78,6 +79,17 @@ TEST_F(AreaSelectionWindowTest, TracingASelectedAreaOffersOnlyTheShapeInside) {
   form_.SkipButton().click();
   EXPECT_EQ(form_.StatusBar().text(), "No more edges to trace.");
   EXPECT_FALSE(form_.AddButton().isEnabled());
+}
+
+// A click on the picture outside Set Area picks the colour under it: the
+// window keeps it, shows it in the swatch, and the surface's margin takes
+// the colour the window now holds.
+TEST_F(AreaSelectionWindowTest, PickingAColourReachesTheWindow) {
+  ASSERT_EQ(form_.TColour().FillColour(), kKey);
+  Drag({6, 6}, {6, 6});
+  EXPECT_EQ(form_.TColour().FillColour(), kBody);
+  EXPECT_EQ(form_.PBox().Background(), kBody);
+  EXPECT_EQ(form_.PBox().PixelColour(41, 0), kBody);
 }
 
 TEST_F(AreaSelectionWindowTest, TracingDisablesSelection) {
