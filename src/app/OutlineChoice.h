@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <QString>
+#include <iterator>
 #include <optional>
 
 #include "tracer/ExactTracer.h"
@@ -15,13 +16,28 @@ namespace quorvel {
 
 enum class OutlineChoice { Traced, ExactRectangles, ExactOutlines };
 
+// Each choice as the menu offers it and the button shows it, and the exact
+// style it asks for (none for traced outlines), in the menu's order.
+struct OutlineChoiceEntry {
+  OutlineChoice choice;
+  const char* menuText;
+  const char* caption;  // "E&xact:" and the choice, which wraps onto a second line
+  std::optional<ExactStyle> style;
+};
+
+inline constexpr OutlineChoiceEntry kOutlineChoices[] = {
+    {OutlineChoice::Traced, "&Traced outlines", "E&xact: off", std::nullopt},
+    {OutlineChoice::ExactRectangles, "Exact &rectangles", "E&xact: rectangles", ExactStyle::Rectangles},
+    {OutlineChoice::ExactOutlines, "Exact &outlines", "E&xact: outlines", ExactStyle::Outlines},
+};
+
 // The exact style `choice` asks for; none for traced outlines.
 std::optional<ExactStyle> ExactStyleFor(OutlineChoice choice);
 
-// The button's caption: "E&xact:" and the choice, which wraps onto a second line.
+// The button's caption.
 QString OutlineChoiceCaption(OutlineChoice choice);
 
-// The three choices, the current one checked.
+// The choices, the current one checked.
 class OutlineChoiceMenu : public QMenu {
   Q_OBJECT
 
@@ -36,7 +52,7 @@ class OutlineChoiceMenu : public QMenu {
   void Chosen(OutlineChoice choice);
 
  private:
-  QAction* actions_[3] = {};
+  QAction* actions_[std::size(kOutlineChoices)] = {};
 };
 
 }  // namespace quorvel
