@@ -20,15 +20,17 @@ struct PictureLayout {
   WorkingArea area;   // the picture, its margin and two cells beyond
 };
 
-// The window around a picture of `picture` pixels shown on a surface whose
-// inside is `shown` pixels (the picture, its 2-pixel margin and whatever
-// the surface shows beyond it) within a frame of `surfaceFramePixels` on
-// each side. `windowFrame` is the window's outer size minus its inner
-// size. The window keeps a minimum size of 6315 x 2715.
 // The largest outer size, in pixels, of a picture surface whose window fits
 // on a screen of `screenTwips`: what the controls around it leave free.
 QSize SurfaceSizeLimit(QSize screenTwips, TwipsPerPixel scale);
 
+// The window around a picture of `picture` pixels shown on a surface whose
+// inside is `shown` pixels within a frame of `surfaceFramePixels` on each
+// side: the surface widget's inside as it is sized, the picture, its
+// 2-pixel margin and the band beyond them at the surface's zoom, with any
+// scroll bars, held within the surface's size limit. `windowFrame` is the
+// window's outer size minus its inner size. The window keeps a minimum
+// size of 6315 x 2715.
 PictureLayout LayoutForPicture(QSize picture, QSize shown, TwipsPerPixel scale, int surfaceFramePixels,
                                QSize windowFrame);
 
