@@ -318,9 +318,9 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   pBox_->show();
   SetChosenColour(pBox_->PixelColour(0, 0));
   pBox_->SetBackground(colourRule_.chosen);
-  SizeToPicture();
+  const PictureLayout layout = SizeToPicture();
   ShowOutlineChoice(true);
-  cycle_.ResetForLoad(AreaForSurface(pBox_->InnerWidth(), pBox_->InnerHeight()));
+  cycle_.ResetForLoad(layout.area);
   ShowMoment(Moment::Loaded);
   pBox_->ClearDrawing();
   SetCaptionBold(*setArea_, false);
@@ -331,8 +331,8 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
 
 // Sizes the window around the picture surface, as far as the screen allows
 // (the surface scrolls beyond that), places the status line at its foot and
-// keeps the window on the screen.
-void TraceEdgeForm::SizeToPicture() {
+// keeps the window on the screen. A load traces the layout's area.
+PictureLayout TraceEdgeForm::SizeToPicture() {
   const TwipsPerPixel scale = ScreenTwipsPerPixel(screen());
   FormGeometry geometry(*this, scale);
   pBox_->SetSizeLimit(SurfaceSizeLimit(geometry.AvailableSize(), scale));
@@ -344,6 +344,7 @@ void TraceEdgeForm::SizeToPicture() {
   geometry.SetOuterSize(layout.windowOuter);
   statusBar_->setGeometry(scale.ToPixels(layout.statusBar));
   geometry.KeepOnScreen();
+  return layout;
 }
 
 void TraceEdgeForm::ChangeColourClick() {

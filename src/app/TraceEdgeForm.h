@@ -13,6 +13,7 @@
 
 #include "app/OutlineChoice.h"
 #include "app/StepGate.h"
+#include "app/WindowSizing.h"
 #include "toolkit/CommonDialog.h"
 #include "tracer/TraceCycle.h"
 #include "tracer/TraceHost.h"
@@ -114,7 +115,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   void CentreOnScreen();
   // Asks before unsaved work is dropped; true when loading may go on.
   bool MayLoadAnother();
-  void SizeToPicture();  // at the surface's zoom
+  PictureLayout SizeToPicture();  // at the surface's zoom
   void SubmitClick(QPushButton& button, void (TraceEdgeForm::*handler)());
   void FinishClick();
   void RunTraceStep(const std::function<void()>& step);

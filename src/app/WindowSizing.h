@@ -17,7 +17,7 @@ int CentredEdge(double screenTwips, double windowTwips);
 struct PictureLayout {
   QSize windowOuter;  // the window's outer size
   QRect statusBar;    // the status line in the window's inner area
-  WorkingArea area;   // the picture, its margin and two cells beyond
+  WorkingArea area;   // traced after the load: the picture, its margin and two cells beyond
 };
 
 // The largest outer size, in pixels, of a picture surface whose window fits
