@@ -28,10 +28,15 @@ struct WorkingArea {
   }
 };
 
+// The columns to the right of the surface, and the rows below it, that a
+// pass over the whole picture visits; the window shows them as a band.
+constexpr int kCellsBeyondSurface = 2;
+
 // The area after loading a picture: the surface (the picture plus its
-// two-pixel margin) and two further columns and rows beyond it.
+// two-pixel margin) and the cells beyond it.
 constexpr WorkingArea AreaForSurface(int surfaceWidth, int surfaceHeight) {
-  return WorkingArea{0, 0, static_cast<int16_t>(surfaceWidth + 1), static_cast<int16_t>(surfaceHeight + 1)};
+  return WorkingArea{0, 0, static_cast<int16_t>(surfaceWidth + kCellsBeyondSurface - 1),
+                     static_cast<int16_t>(surfaceHeight + kCellsBeyondSurface - 1)};
 }
 
 }  // namespace quorvel

@@ -151,7 +151,7 @@ QPointF PictureSurface::Origin() const {
 }
 
 QSize PictureSurface::ShownSize() const {
-  return QSize(pixels_.SurfaceWidth() + kBeyondSurface, pixels_.SurfaceHeight() + kBeyondSurface);
+  return QSize(pixels_.SurfaceWidth() + kCellsBeyondSurface, pixels_.SurfaceHeight() + kCellsBeyondSurface);
 }
 
 int PictureSurface::InnerWidth() const {

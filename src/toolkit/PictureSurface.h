@@ -20,6 +20,7 @@ class QScrollBar;
 
 #include "grid/Coord.h"
 #include "grid/Surface.h"
+#include "grid/WorkingArea.h"
 
 namespace quorvel {
 
@@ -37,8 +38,6 @@ class PictureSurface : public QFrame {
   static constexpr int kCtrlKey = 2;
   static constexpr int kAltKey = 4;
   static constexpr int kFrameWidth = 2;
-  // The columns and rows beyond the surface that the passes visit.
-  static constexpr int kBeyondSurface = 2;
   static constexpr int kMinZoom = 1;
   static constexpr int kMaxZoom = 8;
 
