@@ -56,12 +56,15 @@ int32_t ShowInWindow(const char* window, int32_t context) {
                       static_cast<uintptr_t>(context));
 }
 
-}  // namespace
-
+// The program's data folder, found from the executable's folder so that a
+// moved installation still finds it: share/quorvel beside the installed
+// bin folder, and the same place relative to the executable in the build.
 QString ProgramDataFolder() {
   return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                          QLatin1String(kDataFolderFromProgram));
 }
+
+}  // namespace
 
 void InitHelp(QWidget* owner) { InitHelp(owner, ProgramDataFolder()); }
 

@@ -17,11 +17,6 @@ namespace quorvel {
 // The help file's name; it lies in the program's data folder.
 inline constexpr char kHelpFileName[] = "Quorvel.HLP";
 
-// The program's data folder, found from the executable's folder so that a
-// moved installation still finds it: share/quorvel beside the installed
-// bin folder, and the same place relative to the executable in the build.
-QString ProgramDataFolder();
-
 // Remembers `owner` for every later call, points the application's help
 // file at Quorvel.HLP in `programFolder` (the program's data folder when not
 // given) and resets the help window's placement. Neither checks that the

@@ -15,7 +15,7 @@ ReadingPanel::ReadingPanel(QWidget& owner) : QWidget(&owner, Qt::Tool) {
   setWindowTitle(PreviewTexts::kPanelTitle);
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(PreviewTexts::kPanelHeading, this), 0, 0, 1, 2);
-  group_ = new QButtonGroup(this);
+  auto* group = new QButtonGroup(this);
   // Wide enough for large counts from the start, so that the panel keeps
   // its size, and its place, as they change.
   RegionComparison large;
@@ -26,11 +26,11 @@ ReadingPanel::ReadingPanel(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     choices_[i] = new QRadioButton(PreviewTexts::ReadingCaption(kAllReadings[i]), this);
     counts_[i] = new QLabel(this);
     counts_[i]->setMinimumWidth(countsWidth);
-    group_->addButton(choices_[i], static_cast<int>(i));
+    group->addButton(choices_[i], static_cast<int>(i));
     layout->addWidget(choices_[i], row, 0);
     layout->addWidget(counts_[i], row, 1);
   }
-  connect(group_, &QButtonGroup::idClicked, this, [this](int id) { emit ReadingChosen(kAllReadings[id]); });
+  connect(group, &QButtonGroup::idClicked, this, [this](int id) { emit ReadingChosen(kAllReadings[id]); });
 }
 
 void ReadingPanel::SetReading(RegionReading reading) { Choice(reading).setChecked(true); }

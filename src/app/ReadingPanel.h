@@ -9,7 +9,6 @@
 #include "regionfile/RegionComparison.h"
 #include "regionfile/RegionReadings.h"
 
-class QButtonGroup;
 class QLabel;
 class QRadioButton;
 
@@ -38,7 +37,6 @@ class ReadingPanel : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QButtonGroup* group_ = nullptr;
   std::array<QRadioButton*, std::size(kAllReadings)> choices_{};
   std::array<QLabel*, std::size(kAllReadings)> counts_{};
 };

@@ -20,11 +20,11 @@ class ZoomControls : public QObject {
   // Becomes `window`'s child; the surface must be the window's too.
   ZoomControls(QWidget& window, PictureSurface& surface, std::function<void()> refit);
 
+ private:
   // Zooms by `steps` whole steps (negative: out), within the surface's range.
   void ZoomBy(int steps);
   void ZoomTo(int zoom);
 
- private:
   PictureSurface& surface_;
   std::function<void()> refit_;
 };

@@ -22,13 +22,13 @@ class FileDropTarget : public QObject {
   // Becomes `window`'s child and watches its drag and drop events.
   FileDropTarget(QWidget& window, DroppedFn dropped);
 
-  // The one local file that `data` carries, or an empty text.
-  static QString DroppedFile(const QMimeData& data);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The one local file that `data` carries, or an empty text.
+  static QString DroppedFile(const QMimeData& data);
+
   DroppedFn dropped_;
 };
 

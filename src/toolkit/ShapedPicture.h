@@ -21,7 +21,6 @@ class ShapedPicture : public QWidget {
   // Shows `picture` cut to `shape`, in picture pixels. A shape without
   // pixels leaves nothing to show, so the window hides.
   void Show(const QImage& picture, const QRegion& shape);
-  const QImage& Picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
