@@ -444,8 +444,8 @@ void TraceEdgeForm::keyPressEvent(QKeyEvent* event) {
   if (target && target->isEnabled()) target->click();
 }
 
-// TraceHost: the cycle reads and shows its state through the controls; its
-// progress is worded here.
+// TraceHost: the cycle reads its state through the window's fields and
+// shows it through the controls; its progress is worded here.
 
 ColourRule TraceEdgeForm::CurrentColourRule() const { return colourRule_; }
 

@@ -85,8 +85,8 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   RegionPreview& Preview() const { return *preview_; }
 
   // Whether loading another bitmap or closing asks first: false from a
-  // load through the Open dialog, or from an Add however the picture was
-  // loaded, until a save has been confirmed.
+  // load through the Open dialog or a drop, or from an Add however the
+  // picture was loaded, until a save has been confirmed.
   bool TraceSaved = true;
   // The save options dialog's answer.
   int16_t PassBack = 0;

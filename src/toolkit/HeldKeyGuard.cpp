@@ -10,8 +10,8 @@ HeldKeyGuard::HeldKeyGuard(QCoreApplication& app) { app.installEventFilter(this)
 bool HeldKeyGuard::IsRepeat(const QKeyEvent& press, const KeyState& state) {
   if (press.isAutoRepeat()) return true;
   // A display server that repeats a key sends a release and a press with
-  // one time stamp. The toolkit marks the press as a repeat only when both
-  // had arrived together, so the time stamp decides the rest. Events that
+  // one time stamp. Qt marks the press as a repeat only when both had
+  // arrived together, so the time stamp decides the rest. Events that
   // carry no time (0) are never taken for repeats this way.
   return press.timestamp() != 0 && press.timestamp() == state.releasedAt;
 }

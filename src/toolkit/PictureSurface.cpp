@@ -77,7 +77,7 @@ bool PictureSurface::LoadPicture(const QImage& picture) {
   drawing_.fill(Qt::transparent);
   edges_ = drawing_.copy();
   drawnBounds_ = QRect();
-  FitToInnerArea();
+  FitToZoom();
   update();
   return true;
 }
@@ -85,7 +85,7 @@ bool PictureSurface::LoadPicture(const QImage& picture) {
 // The widget takes the zoomed picture's size, or the size limit with scroll
 // bars where that is smaller. A scroll bar takes room from the other
 // direction, which may then need its own.
-void PictureSurface::FitToInnerArea() {
+void PictureSurface::FitToZoom() {
   const qreal units = UnitsPerPixel();
   const QSize shown = ShownSize();
   const QSize content(static_cast<int>(std::ceil(shown.width() * units)),
@@ -129,12 +129,12 @@ void PictureSurface::SetZoom(int zoom) {
   zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
   if (zoom == zoom_) return;
   zoom_ = zoom;
-  if (loaded_) FitToInnerArea();
+  if (loaded_) FitToZoom();
 }
 
 void PictureSurface::SetSizeLimit(QSize limit) {
   sizeLimit_ = limit;
-  if (loaded_) FitToInnerArea();
+  if (loaded_) FitToZoom();
 }
 
 qreal PictureSurface::UnitsPerPixel() const { return zoom_ / devicePixelRatioF(); }

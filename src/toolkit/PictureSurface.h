@@ -144,7 +144,7 @@ class PictureSurface : public QFrame {
   // The widget's pixels that show `surfaceRect` (in surface pixels), with
   // a pixel to spare on each side.
   QRect ToWidgetRect(const QRect& surfaceRect) const;
-  void FitToInnerArea();
+  void FitToZoom();
   void UpdatePreview();
 
   QImage picture_;  // Format_RGB32; owns the pixels that pixels_ reads
