@@ -14,6 +14,9 @@ inline const QString kSolidMode = QStringLiteral("Solid Colour:");
 inline const QString kPressLoad = QStringLiteral("Press Load Bitmap to start.");
 inline const QString kToggleHint =
     QStringLiteral("Click the Transparent Colour label to toggle between solid/Transparent colour select");
+// Added to the status line when the outline on offer covers no pixel of the
+// picture.
+inline const QString kOutsideNotice = QStringLiteral("This outline lies outside the picture.");
 
 inline const QString kLoadUnsavedText =
     QStringLiteral("You have not yet saved the trace you were working on.  Load new bitmap anyway?");

@@ -15,11 +15,11 @@
 #include "app/FinishStep.h"
 #include "app/FormTexts.h"
 #include "app/StatusText.h"
-#include "app/OutsideNotice.h"
 #include "app/RegionPreview.h"
 #include "app/WindowSizing.h"
 #include "app/ZoomControls.h"
 #include "picture/PictureFile.h"
+#include "regionfile/OutlineExtent.h"
 #include "toolkit/BoldCaption.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/ColourSwatch.h"
@@ -64,6 +64,14 @@ const QColor kInitialLineColour(0, 255, 0);
 
 constexpr uint32_t kOpenFlags = OpenFileFlags::kHideReadOnly | OpenFileFlags::kFileMustExist |
                                 OpenFileFlags::kNoReadOnlyReturn | OpenFileFlags::kLongNames;
+
+// `status` with the notice after it when `offered` lies outside the
+// width x height picture (the band beyond its edges, or a margin traced on
+// its own); `status` unchanged otherwise.
+QString WithOutsideNotice(const QString& status, PolygonView offered, int width, int height) {
+  if (offered.empty() || !LiesOutsidePicture(offered, width, height)) return status;
+  return status + QLatin1Char(' ') + FormTexts::kOutsideNotice;
+}
 
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, const QRect& twips, TwipsPerPixel scale, int helpContext = 0) {
