@@ -93,7 +93,7 @@ void RegionPreview::PictureLoaded() {
 
 void RegionPreview::Redraw() {
   const RegionMask visible = ReadBitmapVisibleMask(surface_.Pixels(), source_.colourRule());
-  const std::vector<Outline> polygons = source_.polygons();
+  const PolygonList polygons = source_.polygons();
   comparisons_ = CompareEveryReading(polygons, visible);
   panel_->ShowCounts(comparisons_);
   const RegionMask region = ReadRegion(polygons, reading_, visible.left, visible.top, visible.width, visible.height);

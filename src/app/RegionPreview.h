@@ -9,12 +9,11 @@
 
 #include <QObject>
 #include <functional>
-#include <vector>
 
 #include "grid/ColourRule.h"
 #include "regionfile/RegionComparison.h"
 #include "regionfile/RegionReadings.h"
-#include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 class QPushButton;
 class QWidget;
@@ -31,7 +30,7 @@ class RegionPreview : public QObject {
  public:
   // What the preview shows, read afresh each time it is drawn.
   struct Source {
-    std::function<std::vector<Outline>()> polygons;  // the accepted ones
+    std::function<PolygonList()> polygons;  // the accepted ones
     std::function<ColourRule()> colourRule;
   };
 

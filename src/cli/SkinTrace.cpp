@@ -32,7 +32,7 @@ SectionTrace LeftOut(SectionTrace trace, SectionTrace::Outcome outcome, std::str
 }
 
 void Judge(SectionTrace& trace, const RegionMask& visible) {
-  const ReadingComparisons comparisons = CompareEveryReading(AsOutlines(trace.polygons), visible);
+  const ReadingComparisons comparisons = CompareEveryReading(trace.polygons, visible);
   for (std::size_t i = 0; i < comparisons.size(); ++i) trace.exact[i] = comparisons[i].Matches();
 }
 
