@@ -5,9 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#ifndef QUORVEL_HOME_PAGE
-#error "QUORVEL_HOME_PAGE must be defined by the build"
-#endif
+#include "BuildInfo.h"
 
 namespace quorvel {
 
@@ -144,7 +142,7 @@ std::string Collected(const std::function<void(const ByteSink&)>& produce) {
 
 }  // namespace
 
-std::string_view DefaultHomePage() { return QUORVEL_HOME_PAGE; }
+std::string_view DefaultHomePage() { return kHomePage; }
 
 std::vector<TextLine> SplitLinesWithEnds(std::string_view bytes) {
   std::vector<TextLine> lines;
