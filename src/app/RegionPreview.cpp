@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <utility>
 
 #include "app/PreviewTexts.h"
 #include "app/ReadingPanel.h"
@@ -69,7 +70,10 @@ void RegionPreview::SetOpen(bool open) {
 void RegionPreview::SetReading(RegionReading reading) {
   reading_ = reading;
   panel_->SetReading(reading);
-  if (open_) Redraw();
+  // Neither the visible pixels nor the counts depend on the reading.
+  if (open_) {
+    ShowReading(ReadRegion(source_.polygons(), reading_, visible_.left, visible_.top, visible_.width, visible_.height));
+  }
 }
 
 void RegionPreview::Refresh() {
@@ -91,14 +95,23 @@ void RegionPreview::PictureLoaded() {
   Refresh();
 }
 
-void RegionPreview::Redraw() {
-  const RegionMask visible = ReadBitmapVisibleMask(surface_.Pixels(), source_.colourRule());
-  const std::vector<Outline> polygons = source_.polygons();
-  comparisons_ = CompareEveryReading(polygons, visible);
+void RegionPreview::Redraw() { ShowReading(Recount(source_.polygons())); }
+
+RegionMask RegionPreview::Recount(const PolygonList& polygons) {
+  visible_ = ReadBitmapVisibleMask(surface_.Pixels(), source_.colourRule());
+  RegionMask chosen;
+  for (const RegionReading reading : kAllReadings) {
+    RegionMask region = ReadRegion(polygons, reading, visible_.left, visible_.top, visible_.width, visible_.height);
+    comparisons_[ReadingIndex(reading)] = CompareRegion(visible_, region);
+    if (reading == reading_) chosen = std::move(region);
+  }
   panel_->ShowCounts(comparisons_);
-  const RegionMask region = ReadRegion(polygons, reading_, visible.left, visible.top, visible.width, visible.height);
+  return chosen;
+}
+
+void RegionPreview::ShowReading(const RegionMask& region) {
   preview_->Show(surface_.Picture(), MaskToRegion(region));
-  surface_.SetOverlay(DiffPicture(surface_.Picture(), visible, region));
+  surface_.SetOverlay(DiffPicture(surface_.Picture(), visible_, region));
 }
 
 bool RegionPreview::eventFilter(QObject* watched, QEvent* event) {

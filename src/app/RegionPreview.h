@@ -9,12 +9,12 @@
 
 #include <QObject>
 #include <functional>
-#include <vector>
 
 #include "grid/ColourRule.h"
+#include "grid/RegionMask.h"
 #include "regionfile/RegionComparison.h"
 #include "regionfile/RegionReadings.h"
-#include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 class QPushButton;
 class QWidget;
@@ -31,7 +31,7 @@ class RegionPreview : public QObject {
  public:
   // What the preview shows, read afresh each time it is drawn.
   struct Source {
-    std::function<std::vector<Outline>()> polygons;  // the accepted ones
+    std::function<PolygonList()> polygons;  // the accepted ones
     std::function<ColourRule()> colourRule;
   };
 
@@ -59,7 +59,14 @@ class RegionPreview : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Both for the polygons and the colour rule as they are now.
   void Redraw();
+  // The visible pixels and the counts under every reading, for the panel;
+  // gives the region of the chosen reading, made on the way.
+  RegionMask Recount(const PolygonList& polygons);
+  // The chosen reading's `region` as the preview's shape and the marks on
+  // the picture.
+  void ShowReading(const RegionMask& region);
   void PlaceButton();
 
   QWidget& window_;
@@ -72,6 +79,7 @@ class RegionPreview : public QObject {
   bool open_ = false;
   RegionReading reading_ = RegionReading::Union;
   ReadingComparisons comparisons_{};
+  RegionMask visible_;  // as of the last Recount
 };
 
 }  // namespace quorvel

@@ -177,7 +177,7 @@ void TraceEdgeForm::ConnectControls() {
       *setArea_, *pBox_, *statusBar_, colourRule_.chosen, [this](Colour colour) { SetChosenColour(colour); },
       [this](const WorkingArea& area) { cycle_.SelectArea(area); }, this);
   preview_ = new RegionPreview(*this, *pBox_, *statusBar_,
-                               {[this] { return AsOutlines(cycle_.AcceptedTraces()); }, [this] { return colourRule_; }});
+                               {[this] { return cycle_.AcceptedTraces(); }, [this] { return colourRule_; }});
 }
 
 // A click deferred past a trace step runs only if its button is still

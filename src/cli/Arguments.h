@@ -3,6 +3,7 @@
 //
 //   quorvel-cli trace IMAGE [options]
 //   quorvel-cli check REGIONFILE IMAGE [options]
+//   quorvel-cli skin PATH... [options]
 //   quorvel-cli --help
 //   quorvel-cli --version
 //

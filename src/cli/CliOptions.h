@@ -1,5 +1,5 @@
 #pragma once
-// What the two commands were asked to do, with every default written here.
+// What each command was asked to do, with every default written here.
 
 #include <map>
 #include <optional>

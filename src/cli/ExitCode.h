@@ -7,10 +7,11 @@ namespace quorvel {
 
 enum class ExitCode {
   Done = 0,
-  Usage = 1,              // bad arguments, or an output that exists without --append/--replace
-  InputUnreadable = 2,    // picture or region file missing, unreadable, malformed, too large
+  Usage = 1,              // bad arguments, or an output already there that the options do not let be replaced
+  InputUnreadable = 2,    // picture, region file or skin missing, unreadable, malformed, too large
   OutputUnwritable = 3,   // nothing was damaged: the old file, if any, is as it was
-  RegionDiffers = 4,      // check: the region does not match the visible pixels
+  RegionDiffers = 4,      // check: the region does not match the visible pixels; skin: a section's
+                          // polygons would not be read exactly by every player
   NothingAdded = 5,       // trace: no outline was added, so nothing was written
   Warnings = 6,           // check --strict: the region file draws warnings (and the region matches)
 };

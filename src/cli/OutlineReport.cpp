@@ -22,6 +22,8 @@ std::string JsonString(const std::string& text) {
   return quoted + "\"";
 }
 
+const char* JsonBool(bool value) { return value ? "true" : "false"; }
+
 namespace {
 
 std::string JsonPoints(PolygonView outline) {
@@ -32,8 +34,6 @@ std::string JsonPoints(PolygonView outline) {
   }
   return json + "]";
 }
-
-const char* JsonBool(bool value) { return value ? "true" : "false"; }
 
 std::string BoundsText(const WorkingArea& bounds) {
   return std::to_string(bounds.AreaLeft) + "," + std::to_string(bounds.AreaTop) + " - " +

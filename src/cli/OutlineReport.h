@@ -21,6 +21,8 @@ std::string ListingJson(const std::vector<OfferedOutline>& outlines);
 
 // `text` as a JSON string, quotes included.
 std::string JsonString(const std::string& text);
+// `value` as a JSON literal: true or false.
+const char* JsonBool(bool value);
 
 // {"section": name, "polygons": [[[x, y], ...], ...]}
 std::string PolygonsJson(const std::string& section, const PolygonList& polygons);

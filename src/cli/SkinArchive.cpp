@@ -98,15 +98,9 @@ std::string NameRefusal(const std::string& name) {
 }  // namespace
 
 std::variant<std::unique_ptr<SkinArchive>, CliFailure> SkinArchive::Open(const std::string& path) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (!error && size > static_cast<std::uintmax_t>(kMaxDecodedBytes)) {
-    return CliFailure{ExitCode::InputUnreadable, "The archive \"" + path + "\" is larger than a skin may be (" +
-                                                     std::to_string(kMaxDecodedBytes) + " bytes)."};
-  }
-  auto bytes = ReadFileBytes(path);
-  if (auto* failure = std::get_if<FileError>(&bytes))
-    return CliFailure{ExitCode::InputUnreadable, failure->Message() + "."};
+  auto bytes = ReadInputFile(path, "The archive \"" + path + "\" is larger than a skin may be (" +
+                                       std::to_string(kMaxDecodedBytes) + " bytes).");
+  if (auto* failure = std::get_if<CliFailure>(&bytes)) return *failure;
   return FromBytes(path, std::get<std::string>(std::move(bytes)));
 }
 

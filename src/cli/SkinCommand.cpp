@@ -19,6 +19,7 @@ struct OpenSkin {
   std::unique_ptr<SkinFolder> folder;
   std::unique_ptr<SkinArchive> archive;
   std::string regionName;                // the region file's name in the skin, as found or new
+  bool regionFound = false;              // the skin holds a region file, under regionName
   std::optional<std::string> oldRegion;  // the bytes of the region file being replaced, if there is one
 
   const SkinFiles& Files() const {
@@ -47,7 +48,9 @@ std::variant<OpenSkin, CliFailure> Open(const std::string& path) {
   } else {
     return CliFailure{ExitCode::InputUnreadable, "there is no skin folder or archive \"" + path + "\"."};
   }
-  skin.regionName = FindRegionFile(skin.Files().Names()).value_or(std::string(kRegionFileName));
+  const std::optional<std::string> found = FindRegionFile(skin.Files().Names());
+  skin.regionFound = found.has_value();
+  skin.regionName = found.value_or(std::string(kRegionFileName));
   return skin;
 }
 
@@ -59,17 +62,12 @@ std::optional<CliFailure> ChooseTarget(const SkinOptions& options, OpenSkin& ski
   if (options.output) {
     run.target = *options.output;
     exists = IsExistingFile(run.target);
-    if (exists) {
-      auto bytes = ReadFileBytes(run.target);
-      if (auto* error = std::get_if<FileError>(&bytes))
-        return CliFailure{ExitCode::InputUnreadable, error->Message() + "."};
-      old = std::get<std::string>(std::move(bytes));
-    }
+    if (exists) old = ReadInputFile(run.target);
   } else {
     run.target = skin.folder       ? skin.folder->PathOf(skin.regionName)
                  : options.inPlace ? run.path
                                    : ArchiveBeside(run.path);
-    exists = FindRegionFile(skin.Files().Names()).has_value();
+    exists = skin.regionFound;
     if (exists) old = skin.Files().Read(skin.regionName);
   }
   if (auto* failure = std::get_if<CliFailure>(&old)) return *failure;
@@ -106,9 +104,9 @@ std::optional<CliFailure> TraceSections(const SkinOptions& options, const SkinFi
   return std::nullopt;
 }
 
+// `merging`: `region` keeps the sections of the old region file that were not traced.
 std::optional<CliFailure> Write(const SkinOptions& options, const OpenSkin& skin, const SkinRun& run,
-                                const std::string& region) {
-  const bool merging = skin.oldRegion && options.existing == ExistingRegion::Merge;
+                                const std::string& region, bool merging) {
   std::string bytes = region;
   ExpectedTarget expected;
   if (skin.archive && !options.output) {
@@ -151,10 +149,9 @@ SkinRun ShapeSkin(const SkinOptions& options, const std::string& path) {
     if (section.Written()) traced.push_back({section.part->section, section.polygons});
   }
   if (traced.empty() || options.dryRun) return run;
-  const std::string region = skin.oldRegion && options.existing == ExistingRegion::Merge
-                                 ? ReplaceRegionSections(*skin.oldRegion, traced)
-                                 : FormatRegionSections(traced);
-  run.failure = Write(options, skin, run, region);
+  const bool merging = skin.oldRegion && options.existing == ExistingRegion::Merge;
+  const std::string region = merging ? ReplaceRegionSections(*skin.oldRegion, traced) : FormatRegionSections(traced);
+  run.failure = Write(options, skin, run, region, merging);
   run.written = !run.failure;
   return run;
 }

@@ -2,6 +2,7 @@
 // The files of a skin's folder, wherever the folder lives: on disk or in an
 // archive.
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,5 +21,11 @@ class SkinFiles {
   // The bytes of the file `name` (one of Names()), or why they cannot be had.
   virtual std::variant<std::string, CliFailure> Read(const std::string& name) const = 0;
 };
+
+// The bytes of the file at `path`, or why they cannot be had: `tooLarge`
+// when given and the file holds more than a picture may be decoded to,
+// else the system's reason.
+std::variant<std::string, CliFailure> ReadInputFile(const std::string& path,
+                                                    const std::optional<std::string>& tooLarge = std::nullopt);
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "cli/SkinFolder.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -7,6 +8,21 @@
 #include "regionfile/SafeFile.h"
 
 namespace quorvel {
+
+std::variant<std::string, CliFailure> ReadInputFile(const std::string& path,
+                                                    const std::optional<std::string>& tooLarge) {
+  if (tooLarge) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > static_cast<std::uintmax_t>(kMaxDecodedBytes)) {
+      return CliFailure{ExitCode::InputUnreadable, *tooLarge};
+    }
+  }
+  auto bytes = ReadFileBytes(path);
+  if (auto* failure = std::get_if<FileError>(&bytes))
+    return CliFailure{ExitCode::InputUnreadable, failure->Message() + "."};
+  return std::get<std::string>(std::move(bytes));
+}
 
 std::variant<std::unique_ptr<SkinFolder>, CliFailure> SkinFolder::Open(const std::string& path) {
   std::error_code error;
@@ -25,15 +41,7 @@ std::string SkinFolder::PathOf(const std::string& name) const { return (std::fil
 
 std::variant<std::string, CliFailure> SkinFolder::Read(const std::string& name) const {
   const std::string path = PathOf(name);
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (!error && size > static_cast<std::uintmax_t>(kMaxDecodedBytes)) {
-    return CliFailure{ExitCode::InputUnreadable, "\"" + path + "\" is larger than any picture it could hold."};
-  }
-  auto bytes = ReadFileBytes(path);
-  if (auto* failure = std::get_if<FileError>(&bytes))
-    return CliFailure{ExitCode::InputUnreadable, failure->Message() + "."};
-  return std::get<std::string>(std::move(bytes));
+  return ReadInputFile(path, "\"" + path + "\" is larger than any picture it could hold.");
 }
 
 }  // namespace quorvel

@@ -59,8 +59,6 @@ std::string Plural(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-const char* JsonBool(bool value) { return value ? "true" : "false"; }
-
 std::string SectionJson(const SectionTrace& section) {
   std::string json = "{\"section\":" + JsonString(section.part->section) +
                      ",\"bitmap\":" + (section.bitmapFile.empty() ? "null" : JsonString(section.bitmapFile)) +

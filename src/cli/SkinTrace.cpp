@@ -32,16 +32,18 @@ SectionTrace LeftOut(SectionTrace trace, SectionTrace::Outcome outcome, std::str
 }
 
 void Judge(SectionTrace& trace, const RegionMask& visible) {
-  const ReadingComparisons comparisons = CompareEveryReading(AsOutlines(trace.polygons), visible);
+  const ReadingComparisons comparisons = CompareEveryReading(trace.polygons, visible);
   for (std::size_t i = 0; i < comparisons.size(); ++i) trace.exact[i] = comparisons[i].Matches();
 }
 
-}  // namespace
-
+// The exact polygons of the visible pixels of `part` (a whole picture of
+// its own).
 PolygonList TraceSkinPolygons(const SurfaceImage& part, const ColourRule& rule) {
   // Rectangles: the one style that every player reads alike.
   return TraceExact(part, AreaForSurface(part.SurfaceWidth(), part.SurfaceHeight()), rule, ExactStyle::Rectangles);
 }
+
+}  // namespace
 
 bool SectionTrace::ExactUnder(RegionReading reading) const { return exact[ReadingIndex(reading)]; }
 

@@ -18,10 +18,6 @@
 
 namespace quorvel {
 
-// The exact polygons of the visible pixels of `part` (a whole picture of
-// its own). The one place that chooses how exact polygons are drawn.
-PolygonList TraceSkinPolygons(const SurfaceImage& part, const ColourRule& rule);
-
 struct SectionTrace {
   enum class Outcome {
     Traced,          // polygons below, to be written
@@ -47,7 +43,8 @@ struct SectionTrace {
 };
 
 // Traces `part` from the files of a skin. Only a colour picked at a pixel
-// outside the part fails (usage); every other trouble is an outcome.
+// outside the part and its 2-pixel margin fails (usage); every other
+// trouble is an outcome.
 std::variant<SectionTrace, CliFailure> TraceSkinSection(const SkinFiles& files, const SkinPart& part, ColourMode mode,
                                                         const ColourChoice& colour);
 

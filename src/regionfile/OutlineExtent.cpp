@@ -1,6 +1,8 @@
 #include "regionfile/OutlineExtent.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "grid/WorkingArea.h"
 #include "regionfile/Rasterise.h"
@@ -20,8 +22,9 @@ bool LiesOutsidePicture(PolygonView outline, int width, int height) {
   const int bottom = std::min<int>(bounds.AreaBottom, height - 1);
   if (bounds.IsEmpty() || left > right || top > bottom) return true;
 
-  const RegionMask covered = RasterisePolygons({Outline(outline.begin(), outline.end())}, FillRule::Winding, left,
-                                               top, right - left + 1, bottom - top + 1);
+  RegionMask covered{left, top, right - left + 1, bottom - top + 1, {}};
+  covered.inside.assign(static_cast<std::size_t>(covered.width) * static_cast<std::size_t>(covered.height), 0);
+  AddPolygonPixels(outline, FillRule::Winding, covered);
   return std::none_of(covered.inside.begin(), covered.inside.end(), [](uint8_t on) { return on != 0; });
 }
 

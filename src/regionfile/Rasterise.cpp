@@ -60,7 +60,7 @@ void FillRow(std::vector<Crossing>& crossings, FillRule rule, int left, int widt
 
 }  // namespace
 
-RegionMask RasterisePolygons(const std::vector<Outline>& polygons, FillRule rule, int left, int top, int width,
+RegionMask RasterisePolygons(const PolygonList& polygons, FillRule rule, int left, int top, int width,
                              int height) {
   RegionMask mask;
   mask.left = left;
@@ -70,7 +70,7 @@ RegionMask RasterisePolygons(const std::vector<Outline>& polygons, FillRule rule
   mask.inside.assign(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height), 0);
 
   std::vector<std::vector<Crossing>> rows(static_cast<std::size_t>(mask.height));
-  for (const Outline& polygon : polygons) {
+  for (const PolygonView polygon : polygons) {
     if (polygon.size() < 3) continue;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
       AddEdgeCrossings(polygon[i], polygon[(i + 1) % polygon.size()], top, top + mask.height, rows);
@@ -83,7 +83,7 @@ RegionMask RasterisePolygons(const std::vector<Outline>& polygons, FillRule rule
   return mask;
 }
 
-void AddPolygonPixels(const Outline& polygon, FillRule rule, RegionMask& region) {
+void AddPolygonPixels(PolygonView polygon, FillRule rule, RegionMask& region) {
   if (polygon.size() < 3) return;
   int top = polygon[0].Y;
   int bottom = polygon[0].Y;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "grid/RegionMask.h"
-#include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -16,10 +16,10 @@ enum class FillRule {
   Winding,    // nonzero winding number
 };
 
-RegionMask RasterisePolygons(const std::vector<Outline>& polygons, FillRule rule, int left, int top, int width,
+RegionMask RasterisePolygons(const PolygonList& polygons, FillRule rule, int left, int top, int width,
                              int height);
 
 // Adds to `region` the pixels of `polygon` filled on its own by `rule`.
-void AddPolygonPixels(const Outline& polygon, FillRule rule, RegionMask& region);
+void AddPolygonPixels(PolygonView polygon, FillRule rule, RegionMask& region);
 
 }  // namespace quorvel

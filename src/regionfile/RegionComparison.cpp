@@ -19,7 +19,7 @@ RegionComparison CompareRegion(const RegionMask& visible, const RegionMask& regi
   return result;
 }
 
-ReadingComparisons CompareEveryReading(const std::vector<Outline>& polygons, const RegionMask& visible) {
+ReadingComparisons CompareEveryReading(const PolygonList& polygons, const RegionMask& visible) {
   ReadingComparisons comparisons;
   for (std::size_t i = 0; i < comparisons.size(); ++i) {
     const RegionMask region =

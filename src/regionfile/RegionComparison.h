@@ -8,6 +8,7 @@
 #include "grid/RegionMask.h"
 #include "regionfile/RegionReadings.h"
 #include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -28,7 +29,7 @@ using ReadingComparisons = std::array<RegionComparison, std::size(kAllReadings)>
 
 // How the region `polygons` give under each reading, over the pixels of
 // `visible`, compares with them.
-ReadingComparisons CompareEveryReading(const std::vector<Outline>& polygons, const RegionMask& visible);
+ReadingComparisons CompareEveryReading(const PolygonList& polygons, const RegionMask& visible);
 
 // The 1-based numbers of the polygons with fewer than three vertices: they
 // enclose no area, so they add nothing to a region.

@@ -160,7 +160,6 @@ RegionReadResult BuildPolygons(const std::string& sectionName, int sectionLine, 
 RegionReadResult ReadRegionSection(std::istream& in, const std::string& section, std::size_t maxLineLength) {
   LineReader reader(in, maxLineLength);
   const std::string asked = "[" + section + "]";
-  const std::string wanted = AsciiLower(asked);
   int sectionLine = 0;
   bool sectionEnded = false;
   std::optional<KeyLine> counts;
@@ -173,7 +172,7 @@ RegionReadResult ReadRegionSection(std::istream& in, const std::string& section,
     if (status == LineReader::Status::TooLong) {
       return RegionReadError{At(number, "the line is longer than " + std::to_string(maxLineLength) + " bytes.")};
     }
-    const bool sectionHere = line.size() == wanted.size() && AsciiLower(line) == wanted;
+    const bool sectionHere = IsSectionLine(line, section);
     if (sectionHere && sectionLine != 0) {
       warnings.push_back(RegionWarning{number, "the section " + asked + " appears again (first on line " +
                                                    std::to_string(sectionLine) +

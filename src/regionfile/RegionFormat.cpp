@@ -5,9 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#ifndef QUORVEL_HOME_PAGE
-#error "QUORVEL_HOME_PAGE must be defined by the build"
-#endif
+#include "BuildInfo.h"
 
 namespace quorvel {
 
@@ -144,27 +142,51 @@ std::string Collected(const std::function<void(const ByteSink&)>& produce) {
 
 }  // namespace
 
-std::string_view DefaultHomePage() { return QUORVEL_HOME_PAGE; }
+std::string_view DefaultHomePage() { return kHomePage; }
 
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
+std::vector<TextLine> SplitLinesWithEnds(std::string_view bytes) {
+  std::vector<TextLine> lines;
   std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lines.push_back(bytes.substr(start, i - start));
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.push_back({bytes.substr(start), bytes.substr(start)});
+      break;
+    }
+    std::size_t next = end + 1;
+    if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
+    lines.push_back({bytes.substr(start, end - start), bytes.substr(start, next - start)});
+    start = next;
   }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
   return lines;
 }
 
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+  const std::vector<TextLine> withEnds = SplitLinesWithEnds(bytes);
+  std::vector<std::string_view> lines;
+  lines.reserve(withEnds.size());
+  for (const TextLine& line : withEnds) lines.push_back(line.text);
+  return lines;
+}
+
+namespace {
+
+char LowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
 std::string AsciiLower(std::string_view text) {
   std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : lower) c = LowerLetter(c);
   return lower;
+}
+
+bool IsSectionLine(std::string_view line, std::string_view section) {
+  if (line.size() != section.size() + 2 || line.front() != '[' || line.back() != ']') return false;
+  for (std::size_t i = 0; i < section.size(); ++i) {
+    if (LowerLetter(line[i + 1]) != LowerLetter(section[i])) return false;
+  }
+  return true;
 }
 
 std::string FormatRegionFile(const PolygonList& outlines, std::string_view section,
@@ -197,7 +219,6 @@ std::string MergeRegionFile(std::string_view oldFile, const PolygonList& outline
 void StreamMergedRegionFile(const ByteSink& sink, std::string_view oldFile, const PolygonList& outlines,
                             std::string_view section, std::string_view homePage) {
   const std::vector<std::string_view> lines = SplitLines(oldFile);
-  const std::string sectionLine = AsciiLower("[" + std::string(section) + "]");
   ChunkWriter out(sink);
 
   // The new beginning of the file, then one old line after another up to
@@ -208,7 +229,7 @@ void StreamMergedRegionFile(const ByteSink& sink, std::string_view oldFile, cons
   bool found = false;
   while (next < lines.size() && !found) {
     out << kLineEnd << lines[next];
-    found = AsciiLower(lines[next]) == sectionLine;
+    found = IsSectionLine(lines[next], section);
     ++next;
   }
 

@@ -54,9 +54,22 @@ std::string MergeRegionFile(std::string_view oldFile, const PolygonList& outline
 void StreamMergedRegionFile(const ByteSink& sink, std::string_view oldFile, const PolygonList& outlines,
                             std::string_view section, std::string_view homePage = DefaultHomePage());
 
-// The lines of `bytes` without their line ends. CR LF, a lone CR and a lone
-// LF each end a line; text after the last line end is a line of its own.
+// One line of a file's bytes: its text, and the same with its line end.
+struct TextLine {
+  std::string_view text;
+  std::string_view whole;
+};
+
+// The lines of `bytes`. CR LF, a lone CR and a lone LF each end a line; text
+// after the last line end is a line of its own.
+std::vector<TextLine> SplitLinesWithEnds(std::string_view bytes);
+// The same lines without their line ends.
 std::vector<std::string_view> SplitLines(std::string_view bytes);
+
+// Whether `line` opens `section`: it equals "[" + section + "]" when both
+// are lower-cased (ASCII letters only; other bytes compare exactly, nothing
+// is trimmed).
+bool IsSectionLine(std::string_view line, std::string_view section);
 
 // `text` with the ASCII letters A-Z lower-cased; every other byte unchanged.
 std::string AsciiLower(std::string_view text);

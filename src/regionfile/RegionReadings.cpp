@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "grid/WorkingArea.h"
+
 namespace quorvel {
 namespace {
 
@@ -13,22 +15,13 @@ RegionMask BlankRegion(int left, int top, int width, int height) {
   return mask;
 }
 
-void AddBoundingBox(const Outline& polygon, RegionMask& region) {
+void AddBoundingBox(PolygonView polygon, RegionMask& region) {
   if (polygon.empty()) return;
-  int x0 = polygon[0].X;
-  int x1 = x0;
-  int y0 = polygon[0].Y;
-  int y1 = y0;
-  for (const Coord& p : polygon) {
-    x0 = std::min<int>(x0, p.X);
-    x1 = std::max<int>(x1, p.X);
-    y0 = std::min<int>(y0, p.Y);
-    y1 = std::max<int>(y1, p.Y);
-  }
-  x0 = std::max(x0, region.left);
-  y0 = std::max(y0, region.top);
-  x1 = std::min(x1, region.left + region.width);
-  y1 = std::min(y1, region.top + region.height);
+  const WorkingArea bounds = PolygonBounds(polygon);
+  const int x0 = std::max<int>(bounds.AreaLeft, region.left);
+  const int y0 = std::max<int>(bounds.AreaTop, region.top);
+  const int x1 = std::min<int>(bounds.AreaRight, region.left + region.width);
+  const int y1 = std::min<int>(bounds.AreaBottom, region.top + region.height);
   for (int y = y0; y < y1; ++y) {
     uint8_t* row = region.inside.data() + static_cast<std::size_t>(y - region.top) * static_cast<std::size_t>(region.width);
     for (int x = x0; x < x1; ++x) row[x - region.left] = 1;
@@ -60,7 +53,7 @@ std::optional<RegionReading> ReadingNamed(const std::string& name) {
   return std::nullopt;
 }
 
-RegionMask ReadRegion(const std::vector<Outline>& polygons, RegionReading reading, int left, int top, int width,
+RegionMask ReadRegion(const PolygonList& polygons, RegionReading reading, int left, int top, int width,
                       int height) {
   switch (reading) {
     case RegionReading::Alternate: return RasterisePolygons(polygons, FillRule::Alternate, left, top, width, height);
@@ -69,7 +62,7 @@ RegionMask ReadRegion(const std::vector<Outline>& polygons, RegionReading readin
     case RegionReading::BoundingBoxes: break;
   }
   RegionMask region = BlankRegion(left, top, width, height);
-  for (const Outline& polygon : polygons) {
+  for (const PolygonView polygon : polygons) {
     if (reading == RegionReading::Union) {
       AddPolygonPixels(polygon, FillRule::Alternate, region);
     } else {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "regionfile/Rasterise.h"
-#include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -34,7 +34,7 @@ std::optional<RegionReading> ReadingNamed(const std::string& name);
 // The region over the pixels x in [left, left + width), y in [top, top + height).
 // Under Union, Alternate and Winding, polygons of fewer than three vertices
 // add nothing; a bounding box adds nothing when it has no width or height.
-RegionMask ReadRegion(const std::vector<Outline>& polygons, RegionReading reading, int left, int top, int width,
+RegionMask ReadRegion(const PolygonList& polygons, RegionReading reading, int left, int top, int width,
                       int height);
 
 }  // namespace quorvel

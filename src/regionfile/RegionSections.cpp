@@ -9,38 +9,14 @@ namespace quorvel {
 
 namespace {
 
-struct Line {
-  std::string_view text;   // without its line end
-  std::string_view whole;  // with it
-};
-
-// The lines of `bytes`, each with and without its line end (CR LF, CR or LF).
-std::vector<Line> LinesWithEnds(std::string_view bytes) {
-  std::vector<Line> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back({bytes.substr(start), bytes.substr(start)});
-      break;
-    }
-    std::size_t next = end + 1;
-    if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
-    lines.push_back({bytes.substr(start, end - start), bytes.substr(start, next - start)});
-    start = next;
-  }
-  return lines;
-}
-
 bool OpensSection(std::string_view line) { return !line.empty() && line.front() == '['; }
 bool IsPassedOver(std::string_view line) { return line.empty() || line.front() == ';'; }
 
 // The index into `sections` of the section that `line` opens, or -1.
 int TracedSectionOf(std::string_view line, const std::vector<NamedPolygons>& sections) {
   if (!OpensSection(line)) return -1;
-  const std::string lower = AsciiLower(line);
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    if (lower == AsciiLower("[" + sections[i].section + "]")) return static_cast<int>(i);
+    if (IsSectionLine(line, sections[i].section)) return static_cast<int>(i);
   }
   return -1;
 }
@@ -57,7 +33,7 @@ std::string FormatRegionSections(const std::vector<NamedPolygons>& sections) {
 }
 
 std::string ReplaceRegionSections(std::string_view oldFile, const std::vector<NamedPolygons>& sections) {
-  const std::vector<Line> lines = LinesWithEnds(oldFile);
+  const std::vector<TextLine> lines = SplitLinesWithEnds(oldFile);
   std::vector<bool> written(sections.size(), false);
   std::string bytes;
   for (std::size_t i = 0; i < lines.size();) {

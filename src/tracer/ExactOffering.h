@@ -12,8 +12,6 @@ namespace quorvel {
 
 class ExactOffering {
  public:
-  // Nothing to offer.
-  ExactOffering() = default;
   // Offers `outlines` in their order, the first one current.
   explicit ExactOffering(PolygonList outlines);
 

@@ -39,11 +39,4 @@ WorkingArea PolygonBounds(PolygonView polygon) {
   return bounds;
 }
 
-std::vector<Outline> AsOutlines(const PolygonList& polygons) {
-  std::vector<Outline> outlines;
-  outlines.reserve(polygons.size());
-  for (const PolygonView polygon : polygons) outlines.emplace_back(polygon.begin(), polygon.end());
-  return outlines;
-}
-
 }  // namespace quorvel

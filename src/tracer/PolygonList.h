@@ -93,7 +93,4 @@ class PolygonList {
   std::vector<std::size_t> ends_;  // one past the last vertex of each polygon
 };
 
-// The polygons as outlines of their own, for what reads a section's polygons.
-std::vector<Outline> AsOutlines(const PolygonList& polygons);
-
 }  // namespace quorvel

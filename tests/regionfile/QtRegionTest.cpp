@@ -28,6 +28,7 @@
 namespace quorvel {
 namespace {
 
+using test::AsOutlines;
 using test::TraceVisibleRectangles;
 using test::Uniform;
 

@@ -4,6 +4,7 @@
 // the picture instead (TraceExact).
 
 #include <functional>
+#include <vector>
 
 #include "grid/ColourRule.h"
 #include "grid/RegionMask.h"
@@ -44,6 +45,15 @@ inline PolygonList TraceExactOutlines(const SurfaceImage& surface, const Working
   return SimplifiedRings([&](const PixelEdgeRingVisitor& visit) {
     VisitBoundaryRings(area.AreaLeft, area.AreaTop, area.Width(), area.Height(), RowsOf(rows), visit);
   });
+}
+
+// The polygons as outlines of their own, for the tests that edit or compare
+// them one by one.
+inline std::vector<Outline> AsOutlines(const PolygonList& polygons) {
+  std::vector<Outline> outlines;
+  outlines.reserve(polygons.size());
+  for (const PolygonView polygon : polygons) outlines.emplace_back(polygon.begin(), polygon.end());
+  return outlines;
 }
 
 }  // namespace quorvel::test

@@ -25,6 +25,7 @@
 namespace quorvel {
 namespace {
 
+using test::AsOutlines;
 using test::MaskToAscii;
 using test::TraceExactOutlines;
 using test::TraceVisibleRectangles;
