@@ -100,11 +100,7 @@ void RegionPreview::Redraw() { ShowReading(Recount(source_.polygons())); }
 RegionMask RegionPreview::Recount(const PolygonList& polygons) {
   visible_ = ReadBitmapVisibleMask(surface_.Pixels(), source_.colourRule());
   RegionMask chosen;
-  for (const RegionReading reading : kAllReadings) {
-    RegionMask region = ReadRegion(polygons, reading, visible_.left, visible_.top, visible_.width, visible_.height);
-    comparisons_[ReadingIndex(reading)] = CompareRegion(visible_, region);
-    if (reading == reading_) chosen = std::move(region);
-  }
+  comparisons_ = CompareEveryReading(polygons, visible_, reading_, chosen);
   panel_->ShowCounts(comparisons_);
   return chosen;
 }

@@ -1,5 +1,7 @@
 #include "regionfile/RegionComparison.h"
 
+#include <utility>
+
 #include <cassert>
 #include <cstddef>
 
@@ -19,14 +21,20 @@ RegionComparison CompareRegion(const RegionMask& visible, const RegionMask& regi
   return result;
 }
 
-ReadingComparisons CompareEveryReading(const PolygonList& polygons, const RegionMask& visible) {
+ReadingComparisons CompareEveryReading(const PolygonList& polygons, const RegionMask& visible, RegionReading kept,
+                                       RegionMask& keptRegion) {
   ReadingComparisons comparisons;
   for (std::size_t i = 0; i < comparisons.size(); ++i) {
-    const RegionMask region =
-        ReadRegion(polygons, kAllReadings[i], visible.left, visible.top, visible.width, visible.height);
+    RegionMask region = ReadRegion(polygons, kAllReadings[i], visible.left, visible.top, visible.width, visible.height);
     comparisons[i] = CompareRegion(visible, region);
+    if (kAllReadings[i] == kept) keptRegion = std::move(region);
   }
   return comparisons;
+}
+
+ReadingComparisons CompareEveryReading(const PolygonList& polygons, const RegionMask& visible) {
+  RegionMask unused;
+  return CompareEveryReading(polygons, visible, RegionReading::Union, unused);
 }
 
 std::vector<int> DegeneratePolygons(const std::vector<Outline>& polygons) {

@@ -30,6 +30,10 @@ using ReadingComparisons = std::array<RegionComparison, std::size(kAllReadings)>
 // How the region `polygons` give under each reading, over the pixels of
 // `visible`, compares with them.
 ReadingComparisons CompareEveryReading(const PolygonList& polygons, const RegionMask& visible);
+// The same, also handing back in `keptRegion` the region under `kept`, for
+// callers that show it as well.
+ReadingComparisons CompareEveryReading(const PolygonList& polygons, const RegionMask& visible, RegionReading kept,
+                                       RegionMask& keptRegion);
 
 // The 1-based numbers of the polygons with fewer than three vertices: they
 // enclose no area, so they add nothing to a region.
