@@ -18,7 +18,7 @@
 #include "app/SaveOptions.h"
 #include "app/TraceEdgeForm.h"
 #include "app/WindowSizing.h"
-#include "cli/CliRunner.h"
+#include "support/CliRunner.h"
 #include "support/QtTempFolder.h"
 #include "support/RecordingHelpViewer.h"
 #include "support/ScriptedDialogs.h"

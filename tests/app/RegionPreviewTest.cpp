@@ -17,7 +17,7 @@
 #include "app/PreviewTexts.h"
 #include "app/ReadingPanel.h"
 #include "app/RegionPreview.h"
-#include "cli/CliRunner.h"
+#include "support/CliRunner.h"
 #include "picture/DiffPicture.h"
 #include "regionfile/RegionFormat.h"
 #include "regionfile/RegionReadings.h"

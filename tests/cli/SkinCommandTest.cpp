@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "CliRunner.h"
+#include "support/CliRunner.h"
 #include "SkinFixtures.h"
 #include "cli/SkinArchive.h"
 #include "cli/SkinLayout.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "CliRunner.h"
+#include "support/CliRunner.h"
 
 namespace quorvel {
 namespace {

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <string>
+
+#include "support/CliRunner.h"
 
 namespace quorvel {
 namespace {
@@ -12,11 +13,9 @@ namespace {
 constexpr std::string_view kHome = "https://quorvel.org";
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(QUORVEL_TEST_DATA) + "/region/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  const std::string path = test::TestData("region/" + name);
+  EXPECT_TRUE(test::FileExists(path)) << name;
+  return test::ReadBytes(path);
 }
 
 Outline Poly(std::initializer_list<Coord> vertices) { return Outline(vertices); }
