@@ -35,8 +35,9 @@ std::string Section(const std::string& name, const std::string& counts, const st
   return "[" + name + "]\r\nNumPoints=" + counts + "\r\nPointList=" + points + "\r\n";
 }
 
-// The window's Finish after "Add" on every outline writes this file; the
-// window's own end-to-end test checks the same fixture.
+// The window's Finish after "Add" on every outline writes this file. Only
+// this file reads the fixture: the held-Enter probe holds the window to
+// this command's output on the sample skin instead.
 TEST(TraceCommand, AddingEveryOutlineWritesTheWindowsFile) {
   TempFolder scratch;
   const std::string output = scratch.Path("region.txt");
