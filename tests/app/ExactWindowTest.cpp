@@ -17,8 +17,7 @@
 
 #include "app/SaveOptions.h"
 #include "app/TraceEdgeForm.h"
-#include "app/WindowSizing.h"
-#include "cli/CliRunner.h"
+#include "support/CliRunner.h"
 #include "support/QtTempFolder.h"
 #include "support/RecordingHelpViewer.h"
 #include "support/ScriptedDialogs.h"
@@ -138,17 +137,6 @@ TEST_F(ExactWindowTest, TabFromTheColourButtonReachesTheChoiceAndF1ExplainsIt) {
   ASSERT_EQ(viewer.calls.size(), 1u);
   EXPECT_EQ(viewer.calls[0].command, HELP_CONTEXT);
   EXPECT_EQ(viewer.calls[0].data, 200u);
-}
-
-// Under a title bar the shortest window would put the status line against
-// the choice; the window grows instead, and only then.
-TEST(StatusLineBelowControls, GrowsTheWindowOnlyWhenTheStatusLineWouldRiseAboveThem) {
-  const PictureLayout shortest{{6315, 2715}, {0, 2465, 6315, 255}, {0, 0, 4, 4}};
-  EXPECT_EQ(WithStatusLineBelow(shortest, 2460, {0, 0}).windowOuter, QSize(6315, 2715));
-  const PictureLayout underTitleBar = WithStatusLineBelow(shortest, 2460, {120, 405});
-  EXPECT_EQ(underTitleBar.windowOuter, QSize(6315, 3115));
-  EXPECT_EQ(underTitleBar.statusBar, QRect(0, 2865, 6315, 255));
-  EXPECT_EQ(underTitleBar.area, shortest.area);
 }
 
 TEST_F(ExactWindowTest, ChoiceIsKeptAcrossLoadsAndDisabledWhileTracing) {

@@ -15,7 +15,7 @@
 #include "regionfile/RegionFormat.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
+#include "support/QtTempFolder.h"
 
 namespace quorvel {
 namespace {
@@ -56,7 +56,7 @@ class Finish : public ::testing::Test {
   }
 
   TempFolder folder;
-  const QString target = QString::fromStdString(folder.Path("region.txt"));
+  const QString target = test::QtPath(folder, "region.txt");
   ScriptedDialogs dialogs;
   CommonDialog comDlg{dialogs};
   int16_t passBack = 5;
@@ -139,7 +139,7 @@ TEST_F(Finish, ReplaceRewritesTheWholeFile) {
 }
 
 TEST_F(Finish, HiddenFileCountsAsExisting) {
-  const QString hidden = QString::fromStdString(folder.Path(".region.txt"));
+  const QString hidden = test::QtPath(folder, ".region.txt");
   WriteBytes(hidden.toStdString(), kOldFile);
   dialogs.modalScripts.push_back([](QDialog& dialog) {
     EXPECT_TRUE(Options(dialog).Overwrite->isVisible());

@@ -10,7 +10,7 @@
 #include "app/TraceEdgeForm.h"
 #include "regionfile/RegionFormat.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
+#include "support/QtTempFolder.h"
 
 namespace quorvel {
 namespace {
@@ -38,7 +38,7 @@ class FinishWiring : public ::testing::Test {
   }
 
   TempFolder folder;
-  const QString target = QString::fromStdString(folder.Path("region.txt"));
+  const QString target = test::QtPath(folder, "region.txt");
   ScriptedDialogs dialogs;
   TraceEdgeForm form{dialogs};
 };

@@ -20,16 +20,12 @@
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
-#include <signal.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,7 +35,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace quorvel::xprobe;
+using namespace quorvel::test;
 
 // The OK button of the save options.
 constexpr TwipsRect kOkButton{3600, 720, 855, 375};
@@ -83,42 +79,23 @@ class WriteCounter {
   int count_ = 0;
 };
 
-std::string FileBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 class Probe {
  public:
   Probe(Display* display, std::string program, std::string cli, std::string sample)
       : screen_(display), program_(std::move(program)), cli_(std::move(cli)), sample_(std::move(sample)) {}
 
-  ~Probe() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-
   bool Run() {
     writes_ = std::make_unique<WriteCounter>(folder_.Root(), kRegionFile);
-    pid_ = StartProgram(folder_.Root(), {program_, sample_});
+    running_.Start(folder_.Root(), {program_, sample_});
     return TraceAndFinish() && AcceptTheSaveDialogWithEnterLeftHeld() && SavedOnceAndNothingOpen() &&
            EnterHeldInTheMainWindowAnswersNoDialog();
   }
 
  private:
   bool TraceAndFinish() {
-    const std::optional<Window> main = screen_.WaitShown(kMainTitle);
-    if (!main) return Fail("the main window did not show");
+    const std::optional<Window> main = AddEveryOutline(screen_);
+    if (!main) return false;
     main_ = *main;
-    Sleep(300ms);
-    screen_.Click(main_, kTraceButton);  // Start Tracing
-    for (int i = 0; i < 3; ++i) {
-      Sleep(300ms);
-      screen_.Click(main_, kAddButton);
-    }
-    Sleep(300ms);
     screen_.Click(main_, kTraceButton);  // Finish
     return true;
   }
@@ -147,9 +124,8 @@ class Probe {
     bool passed = true;
     const int written = writes_->Count();
     if (written != 1) passed = Fail("the region file was written " + std::to_string(written) + " times, not once");
-    const std::string expected =
-        CommandOutput(Quoted(cli_) + " trace " + Quoted(sample_) + " --keep-outside -o - 2>/dev/null");
-    const std::string saved = FileBytes(folder_.Root() / kRegionFile);
+    const std::string expected = CliTraceKeepingOutside(cli_, sample_);
+    const std::string saved = ReadBytes(folder_.Path(kRegionFile));
     if (expected.empty() || saved != expected) {
       passed = Fail("the region file differs from what the command line writes:\n" + saved);
     }
@@ -174,16 +150,11 @@ class Probe {
     return true;
   }
 
-  static bool Fail(const std::string& what) {
-    std::fprintf(stderr, "%s\n", what.c_str());
-    return false;
-  }
-
   Desktop screen_;
   std::string program_, cli_, sample_;
-  quorvel::test::TempFolder folder_;
+  TempFolder folder_;
   std::unique_ptr<WriteCounter> writes_;
-  pid_t pid_ = 0;
+  RunningProgram running_;
   Window main_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "app/FormTexts.h"
 #include "app/TraceEdgeForm.h"
 #include "picture/PictureFile.h"
+#include "support/CliRunner.h"
 #include "support/HostileFiles.h"
 #include "support/PermissionBits.h"
 #include "support/ScriptedDialogs.h"
@@ -21,7 +22,7 @@ class HostileWindowLoad : public ::testing::TestWithParam<HostilePicture> {
  protected:
   // The window with the 10 x 8 block loaded through the Open dialog.
   void SetUp() override {
-    dialogs_.openAnswers.push_back(QStringLiteral(QUORVEL_TEST_DATA "/trace/block.bmp"));
+    dialogs_.openAnswers.push_back(QString::fromStdString(test::TestData("trace/block.bmp")));
     form_.Startup(QString());
     ASSERT_TRUE(dialogs_.errors.empty());
   }

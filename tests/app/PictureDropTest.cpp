@@ -1,7 +1,6 @@
 // A picture file dropped on the window loads as through Load Bitmap.
 #include <QCoreApplication>
 #include <QDropEvent>
-#include <QFile>
 #include <QImage>
 #include <QMimeData>
 #include <QPushButton>
@@ -95,10 +94,7 @@ TEST_F(PictureDropTest, ADroppedPictureLoadsAndIsThenAskedAboutAsADialogLoad) {
 
 TEST_F(PictureDropTest, AFileThatIsNoPictureIsReportedAndChangesNothing) {
   const QString notes = test::QtPath(dir_, "notes.bmp");
-  QFile file(notes);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("no picture here");
-  file.close();
+  ASSERT_NO_FATAL_FAILURE(test::WriteBytes(notes.toStdString(), "no picture here"));
   Drop(notes);
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_TRUE(dialogs_.errors[0].text.contains(notes));

@@ -9,8 +9,6 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
-#include <signal.h>
-#include <sys/wait.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -27,14 +25,9 @@
 
 namespace {
 
-using namespace quorvel::xprobe;
+using namespace quorvel::test;
 
 const char* const kPreviewTitle = "Quorvel Preview";
-
-bool Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  return false;
-}
 
 // The width and height in a bitmap file's header.
 std::optional<std::pair<int, int>> BitmapSize(const std::string& path) {
@@ -61,30 +54,13 @@ class Probe {
         cli_(std::move(cli)),
         sample_(std::move(sample)) {}
 
-  ~Probe() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-
   bool Run() { return AddEveryOutline() && OpenThePreview() && ShapeIsTheUnionOfThePolygons(); }
 
  private:
   // The sample's outlines all added, as trace --keep-outside adds them.
   bool AddEveryOutline() {
-    pid_ = StartProgram(".", {program_, sample_});
-    const std::optional<Window> main = screen_.WaitShown(kMainTitle);
-    if (!main) return Fail("the main window did not show");
-    main_ = *main;
-    Sleep(300ms);
-    screen_.Click(main_, kTraceButton);
-    for (int i = 0; i < 3; ++i) {
-      Sleep(300ms);
-      screen_.Click(main_, kAddButton);
-    }
-    Sleep(300ms);
-    return true;
+    running_.Start(".", {program_, sample_});
+    return quorvel::test::AddEveryOutline(screen_).has_value();
   }
 
   bool OpenThePreview() {
@@ -107,7 +83,7 @@ class Probe {
                   ", the bitmap " + std::to_string(width) + " x " + std::to_string(height));
     }
 
-    std::istringstream file(CommandOutput(Quoted(cli_) + " trace " + Quoted(sample_) + " --keep-outside -o - 2>/dev/null"));
+    std::istringstream file(CliTraceKeepingOutside(cli_, sample_));
     const quorvel::RegionReadResult read = quorvel::ReadRegionSection(file, "Normal");
     if (!std::holds_alternative<quorvel::RegionSection>(read)) return Fail("quorvel-cli trace wrote no region");
     const quorvel::RegionMask expected = quorvel::ReadRegion(std::get<quorvel::RegionSection>(read).polygons,
@@ -145,8 +121,7 @@ class Probe {
   Display* display_;
   Desktop screen_;
   std::string program_, cli_, sample_;
-  pid_t pid_ = 0;
-  Window main_ = 0;
+  RunningProgram running_;
   Window preview_ = 0;
 };
 

@@ -17,7 +17,7 @@
 #include "app/PreviewTexts.h"
 #include "app/ReadingPanel.h"
 #include "app/RegionPreview.h"
-#include "cli/CliRunner.h"
+#include "support/CliRunner.h"
 #include "picture/DiffPicture.h"
 #include "regionfile/RegionFormat.h"
 #include "regionfile/RegionReadings.h"
@@ -38,12 +38,6 @@ constexpr QRgb kShape = qRgb(0x30, 0x30, 0x30);
 constexpr int kWidth = 12;
 constexpr int kHeight = 8;
 
-Outline Polygon(std::initializer_list<std::pair<int, int>> vertices) {
-  Outline outline;
-  for (auto [x, y] : vertices) outline.push_back(MakeCoord(x, y));
-  return outline;
-}
-
 // Every reading gives another region. Square A overlaps square B, which
 // turns the other way, in (3..4, 3..4), and square C, which turns A's way,
 // in (2..3, 1); a triangle stands apart. The top-left pixel, the colour
@@ -51,8 +45,8 @@ Outline Polygon(std::initializer_list<std::pair<int, int>> vertices) {
 // alternate leaves both out; winding leaves out only the first, where the
 // windings cancel; bbox adds the triangle's whole box.
 std::vector<Outline> Readings() {
-  return {Polygon({{1, 1}, {5, 1}, {5, 5}, {1, 5}}), Polygon({{3, 3}, {3, 7}, {7, 7}, {7, 3}}),
-          Polygon({{2, 0}, {4, 0}, {4, 2}, {2, 2}}), Polygon({{8, 1}, {11, 1}, {11, 6}})};
+  return {Outline{{1, 1}, {5, 1}, {5, 5}, {1, 5}}, Outline{{3, 3}, {3, 7}, {7, 7}, {7, 3}},
+          Outline{{2, 0}, {4, 0}, {4, 2}, {2, 2}}, Outline{{8, 1}, {11, 1}, {11, 6}}};
 }
 
 // The picture a player's union reading of `polygons` shows exactly.
@@ -213,7 +207,7 @@ TEST_F(RegionPreviewTest, OpensOnlyWithPolygonsAndClosesWithItsPanel) {
 
   // Polygons that enclose no pixel give a player's window nothing to show.
   preview_.Button().click();
-  polygons_ = {Polygon({{1, 1}, {5, 1}})};
+  polygons_ = {Outline{{1, 1}, {5, 1}}};
   preview_.Refresh();
   EXPECT_TRUE(preview_.IsOpen());
   EXPECT_FALSE(preview_.PreviewWindow().isVisible());

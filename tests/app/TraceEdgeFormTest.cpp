@@ -279,11 +279,10 @@ class FailedLoadTest : public TraceEdgeFormTest, public testing::WithParamInterf
   QString Write(const char* name, QSize size) { return WriteBitmap(name, size); }
 };
 
-QString WriteBytes(const test::TempFolder& dir, const char* name, const QByteArray& bytes) {
-  QFile file(test::QtPath(dir, QString::fromLatin1(name)));
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-  return file.fileName();
+// A file of `bytes` in `dir`, by its path.
+QString FileOf(const test::TempFolder& dir, const char* name, const QByteArray& bytes) {
+  test::WriteBytes(dir.Path(name), bytes.toStdString());
+  return test::QtPath(dir, QString::fromLatin1(name));
 }
 
 TEST_P(FailedLoadTest, ReportsTheFileAndChangesNothing) {
@@ -317,16 +316,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailedLoadCase{"Missing",
                        [](TraceEdgeFormTest&, const test::TempFolder& d) { return test::QtPath(d, "gone.bmp"); }},
         FailedLoadCase{"Empty",
-                       [](TraceEdgeFormTest&, const test::TempFolder& d) { return WriteBytes(d, "empty.bmp", {}); }},
+                       [](TraceEdgeFormTest&, const test::TempFolder& d) { return FileOf(d, "empty.bmp", {}); }},
         FailedLoadCase{"NotAPicture",
                        [](TraceEdgeFormTest&, const test::TempFolder& d) {
-                         return WriteBytes(d, "notes.bmp", "just some words, no picture");
+                         return FileOf(d, "notes.bmp", "just some words, no picture");
                        }},
         FailedLoadCase{"TruncatedHeader",
                        [](TraceEdgeFormTest& t, const test::TempFolder& d) {
                          QFile whole(static_cast<FailedLoadTest&>(t).Write("whole.bmp", {40, 40}));
                          EXPECT_TRUE(whole.open(QIODevice::ReadOnly));
-                         return WriteBytes(d, "cut.bmp", whole.readAll().left(40));
+                         return FileOf(d, "cut.bmp", whole.readAll().left(40));
                        }},
         FailedLoadCase{"QuotedPath",
                        [](TraceEdgeFormTest& t, const test::TempFolder&) {

@@ -33,12 +33,6 @@ QImage BlockAndDot() {
   return image;
 }
 
-Outline Polygon(std::initializer_list<std::pair<int, int>> vertices) {
-  Outline outline;
-  for (auto [x, y] : vertices) outline.push_back(MakeCoord(x, y));
-  return outline;
-}
-
 class TraceWiringTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -136,9 +130,9 @@ TEST_F(TraceWiringTest, AddingEveryOutlineKeepsThePolygonsInOrder) {
   while (form_.AddButton().isEnabled()) form_.AddButton().click();
 
   const std::vector<Outline> expected = {
-      Polygon({{10, 0}, {11, 0}, {11, 7}, {0, 7}, {0, 6}, {9, 6}, {10, 5}}),
-      Polygon({{1, 1}, {3, 1}, {3, 2}, {2, 3}}),
-      Polygon({{5, 1}}),
+      Outline{{10, 0}, {11, 0}, {11, 7}, {0, 7}, {0, 6}, {9, 6}, {10, 5}},
+      Outline{{1, 1}, {3, 1}, {3, 2}, {2, 3}},
+      Outline{{5, 1}},
   };
   EXPECT_EQ(form_.Cycle().AcceptedTraces(), expected);
   EXPECT_EQ(form_.StatusBar().text(), "No more edges to trace.");
@@ -241,7 +235,7 @@ TEST_P(DeferredWalkClickTest, RunsOnTheOutlineTheStepShowed) {
     EXPECT_EQ(form_.Cycle().AcceptedTraces()[0].front(), MakeCoord(10, 0));
   }
   // The band has been dealt with; the block is shown now.
-  EXPECT_EQ(form_.Cycle().TracePoints(), Polygon({{1, 1}, {3, 1}, {3, 2}, {2, 3}}));
+  EXPECT_EQ(form_.Cycle().TracePoints(), (Outline{{1, 1}, {3, 1}, {3, 2}, {2, 3}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, DeferredWalkClickTest,

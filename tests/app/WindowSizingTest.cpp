@@ -71,5 +71,16 @@ INSTANTIATE_TEST_SUITE_P(Edges, CentringTest,
                                          CentringCase{"WindowLargerThanScreen", 6285, 15360, -4537}),
                          [](const testing::TestParamInfo<CentringCase>& info) { return info.param.name; });
 
+// Under a title bar the shortest window would put the status line against
+// the choice; the window grows instead, and only then.
+TEST(StatusLineBelowControls, GrowsTheWindowOnlyWhenTheStatusLineWouldRiseAboveThem) {
+  const PictureLayout shortest{{6315, 2715}, {0, 2465, 6315, 255}, {0, 0, 4, 4}};
+  EXPECT_EQ(WithStatusLineBelow(shortest, 2460, {0, 0}).windowOuter, QSize(6315, 2715));
+  const PictureLayout underTitleBar = WithStatusLineBelow(shortest, 2460, {120, 405});
+  EXPECT_EQ(underTitleBar.windowOuter, QSize(6315, 3115));
+  EXPECT_EQ(underTitleBar.statusBar, QRect(0, 2865, 6315, 255));
+  EXPECT_EQ(underTitleBar.area, shortest.area);
+}
+
 }  // namespace
 }  // namespace quorvel

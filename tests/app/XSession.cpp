@@ -2,13 +2,15 @@
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 
-namespace quorvel::xprobe {
+namespace quorvel::test {
 
 using Clock = std::chrono::steady_clock;
 
@@ -129,6 +131,29 @@ pid_t StartProgram(const std::filesystem::path& folder, const std::vector<std::s
   _exit(127);
 }
 
+RunningProgram::~RunningProgram() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+std::optional<Window> AddEveryOutline(const Desktop& screen) {
+  const std::optional<Window> main = screen.WaitShown(kMainTitle);
+  if (!main) {
+    Fail("the main window did not show");
+    return std::nullopt;
+  }
+  Sleep(300ms);
+  screen.Click(*main, kTraceButton);  // Start Tracing
+  for (int i = 0; i < 3; ++i) {
+    Sleep(300ms);
+    screen.Click(*main, kAddButton);
+  }
+  Sleep(300ms);
+  return main;
+}
+
 std::string CommandOutput(const std::string& command) {
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -157,4 +182,13 @@ Display* OpenDisplayWithXTest() {
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
-}  // namespace quorvel::xprobe
+std::string CliTraceKeepingOutside(const std::string& cli, const std::string& sample) {
+  return CommandOutput(Quoted(cli) + " trace " + Quoted(sample) + " --keep-outside -o - 2>/dev/null");
+}
+
+bool Fail(const std::string& what) {
+  std::fprintf(stderr, "%s\n", what.c_str());
+  return false;
+}
+
+}  // namespace quorvel::test

@@ -1,7 +1,8 @@
 #pragma once
 // What the probes that drive the real program on an X display share:
 // waiting, the shown top-level windows by title, synthetic clicks and keys
-// (XTest, or sent events as xdotool sends them), and starting programs.
+// (XTest, or sent events as xdotool sends them), starting the program and
+// adding its outlines, quorvel-cli's file for the same answers, and failing.
 
 #include <X11/Xlib.h>
 #include <sys/types.h>
@@ -14,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace quorvel::xprobe {
+namespace quorvel::test {
 
 using namespace std::chrono_literals;
 
@@ -64,8 +65,36 @@ Display* OpenDisplayWithXTest();
 // Starts `command` (its first word the program's path) in `folder`, on the
 // xcb platform at 96 dots per inch and scale 1.
 pid_t StartProgram(const std::filesystem::path& folder, const std::vector<std::string>& command);
+
+// A program started by StartProgram, killed and waited for when this goes.
+class RunningProgram {
+ public:
+  RunningProgram() = default;
+  ~RunningProgram();
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  void Start(const std::filesystem::path& folder, const std::vector<std::string>& command) {
+    pid_ = StartProgram(folder, command);
+  }
+
+ private:
+  pid_t pid_ = 0;
+};
+
+// Waits for the main window, presses Start Tracing and Add for each of the
+// sample's three outlines, as trace --keep-outside adds them. Gives the main
+// window, or nothing (and says so) when it did not show.
+std::optional<Window> AddEveryOutline(const Desktop& screen);
+
 // What a shell command prints.
 std::string CommandOutput(const std::string& command);
 std::string Quoted(const std::string& text);
+// The region file `quorvel-cli trace --keep-outside` writes for `sample`:
+// what the window writes after Add on every outline.
+std::string CliTraceKeepingOutside(const std::string& cli, const std::string& sample);
 
-}  // namespace quorvel::xprobe
+// Says what went wrong on standard error; gives false.
+bool Fail(const std::string& what);
+
+}  // namespace quorvel::test

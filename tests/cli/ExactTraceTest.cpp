@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "CliRunner.h"
+#include "support/CliRunner.h"
 
 namespace quorvel {
 namespace {

@@ -2,10 +2,14 @@
 // exit code and a message, never a crash, and an existing region file is
 // either merged with every old line kept or left byte for byte as it was.
 
-#include <QProcess>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include "CliRunner.h"
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/CliRunner.h"
 #include "support/HostileFiles.h"
 #include "support/HostileRegionFiles.h"
 #include "support/MergeCheck.h"
@@ -45,18 +49,14 @@ INSTANTIATE_TEST_SUITE_P(Trace, HostilePictures, ::testing::ValuesIn(test::Hosti
 // Runs quorvel-cli as a user that permission bits hold, even when the tests
 // run as root. Returns nothing when that cannot be arranged.
 std::optional<CliRun> RunCliObeyingPermissions(const std::vector<std::string>& args) {
-  QStringList arguments;
-  for (const auto& arg : args) arguments << QString::fromStdString(arg);
   constexpr int kCannotDrop = 99;
-  QProcess process;
-  process.setChildProcessModifier([] {
+  test::CliOptions options;
+  options.inChild = [] {
     if (!test::EnforcePermissionBitsAcrossExec()) ::_exit(kCannotDrop);
-  });
-  process.start(QStringLiteral(QUORVEL_CLI), arguments);
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return CliRun{};
-  if (process.exitCode() == kCannotDrop) return std::nullopt;
-  return CliRun{process.exitCode(), process.readAllStandardOutput().toStdString(),
-                process.readAllStandardError().toStdString()};
+  };
+  CliRun run = RunCli(args, options);
+  if (run.exitCode == kCannotDrop) return std::nullopt;
+  return run;
 }
 
 TEST(HostileCli, PictureWithoutReadPermission) {
@@ -96,12 +96,11 @@ TEST(HostileCli, SectionNameWithALineBreakIsRefused) {
 
 // Standard output that cannot take the file: the disk full device.
 TEST(HostileCli, FullStandardOutputIsReported) {
-  QProcess process;
-  process.setStandardOutputFile(QStringLiteral("/dev/full"));
-  process.start(QStringLiteral(QUORVEL_CLI), {"trace", QString::fromStdString(TestData("trace/block.bmp")), "-o", "-"});
-  ASSERT_TRUE(process.waitForFinished(60000));
-  EXPECT_EQ(process.exitCode(), 3);
-  EXPECT_TRUE(process.readAllStandardError().contains("Could not write the region file to standard output."));
+  test::CliOptions options;
+  options.standardOutputFile = "/dev/full";
+  const CliRun run = RunCli({"trace", TestData("trace/block.bmp"), "-o", "-"}, options);
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_NE(run.err.find("Could not write the region file to standard output."), std::string::npos) << run.err;
 }
 
 // A write fault reaches the user; the faults themselves are the safe

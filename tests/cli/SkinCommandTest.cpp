@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "CliRunner.h"
+#include "support/CliRunner.h"
 #include "SkinFixtures.h"
 #include "cli/SkinArchive.h"
 #include "cli/SkinLayout.h"
@@ -123,10 +123,16 @@ TEST(SkinCommand, ArchiveSkinIsWrittenBesideOrInPlace) {
   EXPECT_TRUE(Has(again.err, "a region file is already there (the archive)")) << again.err;
 }
 
-TEST(SkinCommand, ExistingRegionFileNeedsReplaceOrMerge) {
+// The two-bitmap skin as a folder in a fresh scratch folder.
+class SkinFolder : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(test::WriteSkinFolder(skin, test::TwoBitmapSkin())); }
+
   TempFolder scratch;
   const std::string skin = scratch.Path("skin");
-  test::WriteSkinFolder(skin, test::TwoBitmapSkin());
+};
+
+TEST_F(SkinFolder, ExistingRegionFileNeedsReplaceOrMerge) {
   // Sections not traced, in the file's own line ends, comments and letter case.
   const std::string old =
       "; hand made\n[normal]\nNumPoints=4\nPointList=0,0,9,0,9,9,0,9\n; the equalizer:\n"
@@ -172,10 +178,7 @@ TEST(SkinCommand, SeveralSkinsGetALineEachAndACount) {
                          scratch.Path("absent") + "\".\n" + "4 skins: 2 done, 2 failed.\n");
 }
 
-TEST(SkinCommand, JsonAndDryRunWriteNothing) {
-  TempFolder scratch;
-  const std::string skin = scratch.Path("skin");
-  test::WriteSkinFolder(skin, test::TwoBitmapSkin());
+TEST_F(SkinFolder, JsonAndDryRunWriteNothing) {
   const CliRun run = RunCli({"skin", skin, "--dry-run", "--json"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Listing(skin), "main.bmp titlebar.bmp ");
@@ -190,10 +193,7 @@ TEST(SkinCommand, JsonAndDryRunWriteNothing) {
   EXPECT_TRUE(Has(run.err, "nothing was written (dry run)")) << run.err;
 }
 
-TEST(SkinCommand, ColourPerSectionAndForAll) {
-  TempFolder scratch;
-  const std::string skin = scratch.Path("skin");
-  test::WriteSkinFolder(skin, test::TwoBitmapSkin());
+TEST_F(SkinFolder, ColourPerSectionAndForAll) {
   const std::string region = scratch.Path("out.txt");
   const CliRun run = RunCli({"skin", skin, "-o", region, "--colour", "normal=000000"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -214,10 +214,7 @@ TEST(SkinCommand, ColourPerSectionAndForAll) {
 // With the body's colour transparent, main shows a frame around a hole. A
 // hole traced as a polygon of its own would be filled in by a player that
 // fills each polygon alone; as rectangles the section is exact for all.
-TEST(SkinCommand, SectionWithAHoleIsExactForEveryPlayer) {
-  TempFolder scratch;
-  const std::string skin = scratch.Path("skin");
-  test::WriteSkinFolder(skin, test::TwoBitmapSkin());
+TEST_F(SkinFolder, SectionWithAHoleIsExactForEveryPlayer) {
   const CliRun run = RunCli({"skin", skin, "--colour", "Normal=283C5A"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(Has(run.out, "Normal       main.bmp")) << run.out;

@@ -5,11 +5,11 @@
 #include <QBuffer>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "regionfile/Rasterise.h"
 #include "regionfile/RegionFileReader.h"
+#include "support/TempFolder.h"
 
 namespace quorvel::test {
 
@@ -67,7 +67,7 @@ std::vector<SkinFile> TwoBitmapSkin(const std::string& mainName, const std::stri
 void WriteSkinFolder(const std::string& folder, const std::vector<SkinFile>& files) {
   std::filesystem::create_directories(folder);
   for (const SkinFile& file : files) {
-    std::ofstream(std::filesystem::path(folder) / file.name, std::ios::binary) << file.bytes;
+    WriteBytes((std::filesystem::path(folder) / file.name).string(), file.bytes);
   }
 }
 

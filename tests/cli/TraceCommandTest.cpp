@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "CliRunner.h"
+#include "support/CliRunner.h"
 
 namespace quorvel {
 namespace {
@@ -35,8 +35,9 @@ std::string Section(const std::string& name, const std::string& counts, const st
   return "[" + name + "]\r\nNumPoints=" + counts + "\r\nPointList=" + points + "\r\n";
 }
 
-// The window's Finish after "Add" on every outline writes this file; the
-// window's own end-to-end test checks the same fixture.
+// The window's Finish after "Add" on every outline writes this file. Only
+// this file reads the fixture: the held-Enter probe holds the window to
+// this command's output on the sample skin instead.
 TEST(TraceCommand, AddingEveryOutlineWritesTheWindowsFile) {
   TempFolder scratch;
   const std::string output = scratch.Path("region.txt");
@@ -128,26 +129,32 @@ INSTANTIATE_TEST_SUITE_P(
                     NothingAddedCase{"ExactEverythingSkipped", {"--exact", "--exact-style", "outlines", "--skip=1"}}),
     [](const testing::TestParamInfo<NothingAddedCase>& info) { return info.param.name; });
 
+struct BlockAloneCase {
+  const char* name;
+  const char* mode;
+  std::optional<std::string> old;
+};
+
+void PrintTo(const BlockAloneCase& c, std::ostream* os) { *os << c.name; }
+
+class BlockAlone : public testing::TestWithParam<BlockAloneCase> {};
+
 // --replace drops what the file held; --append to a file not there yet
 // creates it. Either way the file holds the block's section alone.
-TEST(TraceCommand, ReplaceOrAppendToAMissingFileWritesTheBlockAlone) {
-  const struct {
-    const char* mode;
-    std::optional<std::string> old;
-  } cases[] = {
-      {"--replace", "[Equalizer]\r\nNumPoints=3\r\nPointList=0,0,1,0,1,1\r\n"},
-      {"--append", std::nullopt},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.mode);
-    TempFolder scratch;
-    const std::string output = scratch.Path("region.txt");
-    if (c.old) WriteBytes(output, *c.old);
-    const CliRun run = RunCli({"trace", Block(), "-o", output, c.mode});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(ReadBytes(output), kHeader + Section("Normal", "6", kBlock));
-  }
+TEST_P(BlockAlone, ReplaceOrAppendToAMissingFileWritesTheBlockAlone) {
+  TempFolder scratch;
+  const std::string output = scratch.Path("region.txt");
+  if (GetParam().old) WriteBytes(output, *GetParam().old);
+  const CliRun run = RunCli({"trace", Block(), "-o", output, GetParam().mode});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadBytes(output), kHeader + Section("Normal", "6", kBlock));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BlockAlone,
+    testing::Values(BlockAloneCase{"Replace", "--replace", "[Equalizer]\r\nNumPoints=3\r\nPointList=0,0,1,0,1,1\r\n"},
+                    BlockAloneCase{"AppendToAMissingFile", "--append", std::nullopt}),
+    [](const testing::TestParamInfo<BlockAloneCase>& info) { return info.param.name; });
 
 TEST(TraceCommand, RefusesToOverwriteWithoutAppendOrReplace) {
   TempFolder scratch;

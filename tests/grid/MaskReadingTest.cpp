@@ -48,24 +48,30 @@ class MaskReadingTest : public testing::Test {
   RecordingTraceHost host;
 };
 
+struct ModeCase {
+  const char* name;
+  bool transparentMode;
+  Drawing mask;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class EachModeTest : public MaskReadingTest, public testing::WithParamInterface<ModeCase> {};
+
 // Transparent mode makes every other colour and the outside Solid; solid
 // mode only the chosen colour and the margin.
-TEST_F(MaskReadingTest, EachModeMakesItsOwnPixelsSolid) {
-  const struct {
-    bool transparentMode;
-    Drawing mask;
-  } cases[] = {
-      {true, {".#...##", "##...##", ".....##", ".....##", "#######", "#######"}},
-      {false, {"#.###..", "..###..", "#####..", "#####..", ".......", "......."}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.transparentMode ? "transparent" : "solid");
-    host.transparentMode = c.transparentMode;
-    host.chosenColour = kWhite;
-    Read();
-    EXPECT_EQ(MaskOf(grid), c.mask);
-  }
+TEST_P(EachModeTest, MakesItsOwnPixelsSolid) {
+  host.transparentMode = GetParam().transparentMode;
+  host.chosenColour = kWhite;
+  Read();
+  EXPECT_EQ(MaskOf(grid), GetParam().mask);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, EachModeTest,
+    testing::Values(ModeCase{"Transparent", true, {".#...##", "##...##", ".....##", ".....##", "#######", "#######"}},
+                    ModeCase{"Solid", false, {"#.###..", "..###..", "#####..", "#####..", ".......", "......."}}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
 TEST_F(MaskReadingTest, ModeChangedBetweenColumnsAppliesFromTheNextColumn) {
   host.transparentMode = true;

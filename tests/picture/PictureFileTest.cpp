@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -38,15 +37,10 @@ TEST_F(PictureFileTest, AcceptsTheWidestTraceablePictureAndRefusesOneMore) {
 TEST_F(PictureFileTest, ExplainsWhyAFileCannotBeUsed) {
   EXPECT_TRUE(LoadPicture(test::QtPath(dir_, "missing.bmp")).error.contains("does not exist"));
   EXPECT_TRUE(LoadPicture(test::QtPath(dir_)).error.contains("folder"));
-  QFile empty(test::QtPath(dir_, "empty.bmp"));
-  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-  empty.close();
-  EXPECT_TRUE(LoadPicture(empty.fileName()).error.contains("empty"));
-  QFile text(test::QtPath(dir_, "notes.bmp"));
-  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-  text.write("not a picture at all");
-  text.close();
-  EXPECT_TRUE(LoadPicture(text.fileName()).error.contains("not a picture"));
+  ASSERT_NO_FATAL_FAILURE(test::WriteBytes(dir_.Path("empty.bmp"), ""));
+  EXPECT_TRUE(LoadPicture(test::QtPath(dir_, "empty.bmp")).error.contains("empty"));
+  ASSERT_NO_FATAL_FAILURE(test::WriteBytes(dir_.Path("notes.bmp"), "not a picture at all"));
+  EXPECT_TRUE(LoadPicture(test::QtPath(dir_, "notes.bmp")).error.contains("not a picture"));
 }
 
 }  // namespace

@@ -180,18 +180,11 @@ void ExpectQtGivesBack(const RegionMask& mask) {
 TEST(QtRegionExactStyles, RandomMasks) {
   std::mt19937 random(404);
   for (int i = 0; i < 300; ++i) {
-    RegionMask mask = test::BlankMask(Uniform(random, -20, 20), Uniform(random, -20, 20), Uniform(random, 1, 40),
-                                      Uniform(random, 1, 40));
+    RegionMask mask = test::RandomBlank(random, 20);
     switch (i % 3) {
       case 0: test::PaintNoise(mask, random, 0.3 + 0.6 * (i % 7) / 6.0); break;
-      case 1: test::PaintBlobs(mask, random, Uniform(random, 1, 6), 1, 15); break;
-      default: {
-        const int cx = mask.left + Uniform(random, 0, mask.width - 1);
-        const int cy = mask.top + Uniform(random, 0, mask.height - 1);
-        for (int r = Uniform(random, 6, 24), fill = 1; r > 0; fill = !fill, r -= Uniform(random, 1, 4)) {
-          test::PaintEllipse(mask, cx, cy, r, r + Uniform(random, -2, 2), fill != 0);
-        }
-      }
+      case 1: test::PaintRandomBlobs(mask, random); break;
+      default: test::PaintNestedEllipses(mask, random);
     }
     ExpectQtGivesBack(mask);
     if (HasFailure()) {

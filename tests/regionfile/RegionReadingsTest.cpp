@@ -58,12 +58,6 @@ TEST(RegionReadings, NamesAreThoseReportsUse) {
   EXPECT_STREQ(ReadingName(RegionReading::Winding), "winding");
 }
 
-}  // namespace
-}  // namespace quorvel
-
-namespace quorvel {
-namespace {
-
 // A ring: the square with its hole. The fill rules leave the hole open,
 // union and bbox fill it; the mask starts at (1, 1), so the square's
 // first row and column lie outside it and count under no reading.

@@ -86,4 +86,27 @@ inline void PaintBlobs(RegionMask& mask, std::mt19937& random, int blobs, int mi
   }
 }
 
+// A blank mask of 1 to 40 pixels each way, its top-left corner up to `reach`
+// pixels either way from the origin.
+inline RegionMask RandomBlank(std::mt19937& random, int reach) {
+  return BlankMask(Uniform(random, -reach, reach), Uniform(random, -reach, reach), Uniform(random, 1, 40),
+                   Uniform(random, 1, 40));
+}
+
+// One to six blobs of radius 1 to 15.
+inline void PaintRandomBlobs(RegionMask& mask, std::mt19937& random) {
+  PaintBlobs(mask, random, Uniform(random, 1, 6), 1, 15);
+}
+
+// Holes within holes: ellipses about one point in the mask, each smaller
+// than the last, filled and cleared by turns.
+inline void PaintNestedEllipses(RegionMask& mask, std::mt19937& random) {
+  const int cx = mask.left + Uniform(random, 0, mask.width - 1);
+  const int cy = mask.top + Uniform(random, 0, mask.height - 1);
+  int radius = Uniform(random, 6, 24);
+  for (bool fill = true; radius > 0; fill = !fill, radius -= Uniform(random, 1, 4)) {
+    PaintEllipse(mask, cx, cy, radius, radius + Uniform(random, -2, 2), fill);
+  }
+}
+
 }  // namespace quorvel::test

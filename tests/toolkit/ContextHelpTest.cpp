@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -56,11 +55,9 @@ class ContextHelpTest : public testing::Test {
 
 TEST_F(ContextHelpTest, F1OnAFocusedButtonShowsItsTopicInTheViewer) {
   test::TempFolder dir;
-  QFile file(test::QtPath(dir, "Quorvel.HLP"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("@topic 10 The main window\n@topic 250 Start Tracing and Finish\n<p>Reads the picture.</p>\n");
-  file.close();
-  SetApplicationHelpFile(file.fileName());
+  ASSERT_NO_FATAL_FAILURE(test::WriteBytes(
+      dir.Path("Quorvel.HLP"), "@topic 10 The main window\n@topic 250 Start Tracing and Finish\n<p>Reads the picture.</p>\n"));
+  SetApplicationHelpFile(test::QtPath(dir, "Quorvel.HLP"));
   ScriptedDialogs dialogs;
   HelpViewer viewer(dialogs);
   const HelpViewerFunction previous = InstallHelpViewer(viewer.Entry());

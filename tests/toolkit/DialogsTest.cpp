@@ -39,13 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
 class RefusalTest : public testing::Test {
  protected:
   void SetUp() override {
-    QFile file(test::QtPath(dir_, "skin.bmp"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    QFile readOnly(test::QtPath(dir_, "locked.bmp"));
-    ASSERT_TRUE(readOnly.open(QIODevice::WriteOnly));
-    readOnly.close();
-    readOnly.setPermissions(QFileDevice::ReadOwner);
+    ASSERT_NO_FATAL_FAILURE(test::WriteBytes(dir_.Path("skin.bmp"), ""));
+    ASSERT_NO_FATAL_FAILURE(test::WriteBytes(dir_.Path("locked.bmp"), ""));
+    QFile(Path("locked.bmp")).setPermissions(QFileDevice::ReadOwner);
   }
   QString Path(const char* name) const { return test::QtPath(dir_, QString::fromLatin1(name)); }
   test::TempFolder dir_;

@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QScreen>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -28,10 +27,8 @@ class HelpViewerTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(!dir_.Root().empty());
-    QFile file(test::QtPath(dir_, "Test.HLP"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kHelpText);
-    path_ = file.fileName().toLocal8Bit();
+    ASSERT_NO_FATAL_FAILURE(test::WriteBytes(dir_.Path("Test.HLP"), kHelpText));
+    path_ = test::QtPath(dir_, "Test.HLP").toLocal8Bit();
   }
 
   int32_t Call(uint32_t command, uintptr_t data, const QByteArray& file) {
@@ -75,11 +72,8 @@ TEST_F(HelpViewerTest, AMissingFileIsReportedWithItsPath) {
 }
 
 TEST_F(HelpViewerTest, ADamagedFileAndAnUnknownTopicAreReported) {
-  QFile damaged(test::QtPath(dir_, "Damaged.HLP"));
-  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-  damaged.write("@topic 1 A\n@bogus\n");
-  damaged.close();
-  EXPECT_EQ(Call(HELP_CONTEXT, 1, damaged.fileName().toLocal8Bit()), 0);
+  ASSERT_NO_FATAL_FAILURE(test::WriteBytes(dir_.Path("Damaged.HLP"), "@topic 1 A\n@bogus\n"));
+  EXPECT_EQ(Call(HELP_CONTEXT, 1, test::QtPath(dir_, "Damaged.HLP").toLocal8Bit()), 0);
   EXPECT_EQ(Call(HELP_CONTEXT, 99), 0);
   ASSERT_EQ(dialogs_.errors.size(), 2u);
   EXPECT_TRUE(dialogs_.errors[0].text.contains("line 2")) << Errors();

@@ -267,10 +267,7 @@ struct MaskFamily {
 void PrintTo(const MaskFamily& f, std::ostream* os) { *os << f.name; }
 
 // A mask of 1 to 40 pixels each way, somewhere around the origin.
-RegionMask RandomBlank(std::mt19937& random) {
-  return test::BlankMask(test::Uniform(random, -40, 40), test::Uniform(random, -40, 40), test::Uniform(random, 1, 40),
-                         test::Uniform(random, 1, 40));
-}
+RegionMask RandomBlank(std::mt19937& random) { return test::RandomBlank(random, 40); }
 
 RegionMask Noise(std::mt19937& random, double density) {
   RegionMask mask = RandomBlank(random);
@@ -313,19 +310,14 @@ const MaskFamily kFamilies[] = {
      106,
      [](std::mt19937& random) {
        RegionMask mask = RandomBlank(random);
-       test::PaintBlobs(mask, random, test::Uniform(random, 1, 6), 1, 15);
+       test::PaintRandomBlobs(mask, random);
        return mask;
      }},
     {"HolesWithinHoles",
      107,
      [](std::mt19937& random) {
        RegionMask mask = RandomBlank(random);
-       const int cx = mask.left + test::Uniform(random, 0, mask.width - 1);
-       const int cy = mask.top + test::Uniform(random, 0, mask.height - 1);
-       int radius = test::Uniform(random, 6, 24);
-       for (bool fill = true; radius > 0; fill = !fill, radius -= test::Uniform(random, 1, 4)) {
-         test::PaintEllipse(mask, cx, cy, radius, radius + test::Uniform(random, -2, 2), fill);
-       }
+       test::PaintNestedEllipses(mask, random);
        return mask;
      }},
     {"ShapesOnTheBorder",

@@ -1,5 +1,5 @@
 // The tracer against its plain reference on many seeded random pictures:
-// every polygon, junction list, retry count, status text, event, drawn
+// every polygon, junction list, retry count, progress report, event, drawn
 // line, grid flag and the region file's bytes must be the same.
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // every outline and every retry, a first-solid scan from the top of the area
 // each time, a linear search of the junction list at every vertex and a
 // mask read one pixel at a time. Every result of the real tracer (polygons,
-// junctions, retries, status texts, events, grid) must match this one.
+// junctions, retries, progress reports, events, grid) must match this one.
 
 #include <string>
 #include <vector>

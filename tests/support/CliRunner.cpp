@@ -1,14 +1,18 @@
-#include "CliRunner.h"
+#include "support/CliRunner.h"
 
 #include <QProcess>
 #include <fstream>
 
 namespace quorvel::test {
 
-CliRun RunCli(const std::vector<std::string>& args) {
+CliRun RunCli(const std::vector<std::string>& args, const CliOptions& options) {
   QStringList arguments;
   for (const auto& arg : args) arguments << QString::fromStdString(arg);
   QProcess process;
+  if (!options.standardOutputFile.empty()) {
+    process.setStandardOutputFile(QString::fromStdString(options.standardOutputFile));
+  }
+  if (options.inChild) process.setChildProcessModifier(options.inChild);
   process.start(QStringLiteral(QUORVEL_CLI), arguments);
   process.closeWriteChannel();
   CliRun run;
