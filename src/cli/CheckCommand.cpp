@@ -14,6 +14,7 @@
 #include "regionfile/RegionFileReader.h"
 #include "regionfile/RegionReadings.h"
 #include "regionfile/SafeFile.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -92,8 +93,9 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, st
 
   const SurfaceImage& surface = picture.Surface();
   const RegionMask visible = ReadBitmapVisibleMask(surface, ColourRule{options.mask.mode, picture.ChosenColour()});
+  const PolygonList polygons(section.polygons);
   const auto regionOf = [&](RegionReading reading) {
-    return ReadRegion(section.polygons, reading, 0, 0, surface.BitmapWidth(), surface.BitmapHeight());
+    return ReadRegion(polygons, reading, 0, 0, surface.BitmapWidth(), surface.BitmapHeight());
   };
   PrintHead(options, section, out);
   bool matches = true;
@@ -102,7 +104,7 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, st
     PrintOneReading(comparison, out);
     matches = comparison.Matches();
   } else {
-    const ReadingComparisons comparisons = CompareEveryReading(section.polygons, visible);
+    const ReadingComparisons comparisons = CompareEveryReading(polygons, visible);
     for (const RegionComparison& comparison : comparisons) matches = matches && comparison.Matches();
     PrintEveryReading(comparisons, out);
   }
