@@ -14,8 +14,8 @@ namespace quorvel {
 // the part's pixels on.
 constexpr long kLargeAreaPercent = 1;
 
-// One sentence per sign found, without a trailing full stop; none when the
-// colour looks like a key.
+// One sentence per sign found, without a full stop at its end; none when
+// the colour looks like a key.
 std::vector<std::string> ColourWarnings(const TransparencySigns& signs);
 
 }  // namespace quorvel

@@ -88,14 +88,13 @@ std::string Summary(const TraceOptions& options, const OfferedTally& tally, bool
   return text + "; section [" + options.section + "] " + (merged ? "merged into " : "written to ") + target + ".\n";
 }
 
-// Before appending: refuses a file that is not 8-bit text, and warns where
-// the section's heading is spelled otherwise or given again, both of which
-// the merge mends so that every player reads the one section.
-std::optional<CliFailure> CheckAppendTarget(const TraceOptions& options, std::ostream& err) {
+// Before appending: warns where the section's heading is spelled otherwise
+// or given again, both of which the merge mends so that every player reads
+// the one section.
+std::optional<CliFailure> WarnOfSectionHeadings(const TraceOptions& options, std::ostream& err) {
   auto old = ReadInputFile(options.output);
   if (auto* failure = std::get_if<CliFailure>(&old)) return *failure;
   const std::string& bytes = std::get<std::string>(old);
-  if (!IsEightBitText(bytes)) return NotEightBitText("\"" + options.output + "\"");
   const std::string asked = "[" + options.section + "]";
   const std::vector<SectionHeading> headings = SectionHeadings(bytes, options.section);
   const std::string where = "quorvel-cli: warning: \"" + options.output + "\" line ";
@@ -169,7 +168,7 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
   const bool merge = options.existing == ExistingOutput::Append && !options.WritesToStandardOutput() &&
                      IsExistingFile(options.output);
   if (merge) {
-    if (auto failure = CheckAppendTarget(options, err)) return *failure;
+    if (auto failure = WarnOfSectionHeadings(options, err)) return *failure;
   }
   if (auto failure = WriteRegion(options, merge, accepted, out)) return *failure;
   if (options.json) out << PolygonsJson(options.section, accepted);

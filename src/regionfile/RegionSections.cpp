@@ -83,7 +83,7 @@ bool HasSection(std::string_view file, std::string_view section) {
 std::vector<std::string> SectionNames(std::string_view file) {
   std::vector<std::string> names;
   for (const std::string_view line : SplitLines(file)) {
-    if (line.size() < 2 || line.front() != '[' || line.back() != ']') continue;
+    if (line.size() < 3 || line.front() != '[' || line.back() != ']') continue;  // "[]" names nothing
     const std::string_view name = line.substr(1, line.size() - 2);
     bool known = false;
     for (const std::string& seen : names) known = known || AsciiLower(seen) == AsciiLower(name);

@@ -255,16 +255,11 @@ TEST(TraceAppend, WritesTheSectionAsEveryPlayerReadsIt) {
   EXPECT_TRUE(Has(bytes, ";[Normal]\r\n;NumPoints=4\r\n;PointList=5,5,9,5,9,9,5,9\r\n")) << bytes;
   const CliRun check = RunCli({"check", region, picture, "--strict", "--fill", "union"});
   EXPECT_FALSE(Has(check.err, "appears again")) << check.err;
-
-  WriteBytes(region, std::string("\xFF\xFE[\0N\0", 6));
-  const CliRun wide = RunCli({"trace", picture, "--exact", "-o", region, "--append"});
-  EXPECT_EQ(wide.exitCode, 2);
-  EXPECT_TRUE(Has(wide.err, "is not 8-bit text")) << wide.err;
-  EXPECT_EQ(ReadBytes(region), std::string("\xFF\xFE[\0N\0", 6));
 }
 
 // skin --merge rewrites the section's heading and its two polygon lines, and
-// keeps the rest of the section: comments, other keys.
+// keeps the rest of the section: comments, other keys. A file that is not
+// 8-bit text could not be read with sections added to it.
 TEST(SkinMerge, KeepsEveryByteOutsideTheLinesItRewrites) {
   TempFolder scratch;
   const std::string skin = scratch.Path("skin");
