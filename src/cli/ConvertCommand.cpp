@@ -67,11 +67,12 @@ std::string SectionText(const ConvertedSection& section) {
                      Plural(section.oldVertices, "vertex", "vertices") + " -> " +
                      Plural(section.region.rectangles.size(), "rectangle", "rectangles") + ", " +
                      Plural(section.region.rectangles.VertexCount(), "vertex", "vertices") + "; " +
-                     std::to_string(section.region.pixels) + " pixels; the old polygons were " +
+                     Plural(static_cast<std::size_t>(section.region.pixels), "pixel", "pixels") +
+                     "; the old polygons were " +
                      ExactnessText(section.ExactBefore()) + "\n";
   if (section.region.fillRulesDisagree > 0) {
-    text += "  note: their alternate and winding fill differ by " + std::to_string(section.region.fillRulesDisagree) +
-            " pixels\n";
+    text += "  note: their alternate and winding fill differ by " +
+            Plural(static_cast<std::size_t>(section.region.fillRulesDisagree), "pixel", "pixels") + "\n";
   }
   if (section.region.pixels == 0) text += "  left out: the polygons cover no pixel, and a section of none would hide the window\n";
   return text;

@@ -120,7 +120,7 @@ std::variant<SectionTrace, CliFailure> ShapeSection(const SkinOptions& options, 
     return TraceSkinSection(skin.Files(), part, hinted, options.mode, *colour);
   }
   const auto own = OwnSection(skin, part);
-  if (!own) return LeaveWithoutColour(part);
+  if (!own) return LeaveWithoutColour(skin.Files(), part);
   return ConvertSkinSection(*own, part, hinted, options.reading);
 }
 

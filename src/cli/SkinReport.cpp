@@ -104,13 +104,14 @@ std::string SkinSectionsText(const SkinRun& run) {
                   section.bitmapFile.empty() ? "-" : section.bitmapFile.c_str());
     text += head;
     if (section.Written()) {
-      text += SourceText(section) + ", " + std::to_string(section.hiddenPixels) + " pixels transparent: " +
+      text += SourceText(section) + ", " +
+              Plural(static_cast<std::size_t>(section.hiddenPixels), "pixel", "pixels") + " transparent: " +
               Plural(section.polygons.size(), "polygon", "polygons") + ", " +
               Plural(section.polygons.VertexCount(), "vertex", "vertices") + "; " + ExactnessText(section.exact) + "\n";
     } else {
       text += "left out: " + section.note + "\n";
     }
-    const std::string indent(29, ' ');
+    const std::string indent(30, ' ');  // under the text after the section and bitmap columns
     if (section.source == SectionTrace::Source::RegionFile && section.outcome != SectionTrace::Outcome::Unusable) {
       text += indent + "was: " + Plural(section.oldPolygons, "polygon", "polygons") + ", " +
               Plural(section.oldVertices, "vertex", "vertices") + "; " + ExactnessText(section.exactBefore) + "\n";
@@ -118,7 +119,7 @@ std::string SkinSectionsText(const SkinRun& run) {
     if (!section.sizeNote.empty()) text += indent + "size: " + section.sizeNote + "\n";
     if (section.fillRulesDisagree > 0) {
       text += indent + "note: the old polygons' alternate and winding fill differ by " +
-              std::to_string(section.fillRulesDisagree) + " pixels\n";
+              Plural(static_cast<std::size_t>(section.fillRulesDisagree), "pixel", "pixels") + "\n";
     }
     for (const std::string& warning : section.warnings) text += indent + "warning: " + warning + "\n";
   }

@@ -144,9 +144,10 @@ SectionTrace ConvertSkinSection(const RegionReadResult& read, const SkinPart& pa
   return trace;
 }
 
-SectionTrace LeaveWithoutColour(const SkinPart& part) {
+SectionTrace LeaveWithoutColour(const SkinFiles& files, const SkinPart& part) {
   SectionTrace trace;
   trace.part = part;
+  trace.bitmapFile = FindBitmapFile(files.Names(), part.bitmap).value_or("");
   return LeftOut(trace, SectionTrace::Outcome::NoColour,
                  "no transparent colour given; the player shows the plain rectangle; give --colour to shape it");
 }

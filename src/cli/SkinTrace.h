@@ -85,7 +85,7 @@ SectionTrace ConvertSkinSection(const RegionReadResult& old, const SkinPart& par
                                 const std::optional<SkinPart>& hinted, FillRule rule);
 
 // `part` left as the player's plain rectangle, since nothing says where it
-// is transparent.
-SectionTrace LeaveWithoutColour(const SkinPart& part);
+// is transparent; its bitmap is named, not read.
+SectionTrace LeaveWithoutColour(const SkinFiles& files, const SkinPart& part);
 
 }  // namespace quorvel

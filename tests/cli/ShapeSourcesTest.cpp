@@ -74,7 +74,7 @@ TEST_P(RectangularSkin, IsLeftWholeWithoutAColourAndWarnedWithAuto) {
   const CliRun plain = RunCli({"skin", skin});
   ASSERT_EQ(plain.exitCode, 0) << plain.err;
   EXPECT_EQ(Listing(skin), "main.bmp ");
-  EXPECT_TRUE(Has(plain.out, "Normal       -              left out: no transparent colour given; the player shows "
+  EXPECT_TRUE(Has(plain.out, "Normal       main.bmp       left out: no transparent colour given; the player shows "
                              "the plain rectangle; give --colour to shape it"))
       << plain.out;
   EXPECT_TRUE(Has(plain.err, "no section to write, 4 sections left out; nothing was written.")) << plain.err;
@@ -82,7 +82,7 @@ TEST_P(RectangularSkin, IsLeftWholeWithoutAColourAndWarnedWithAuto) {
   const CliRun guessed = RunCli({"skin", skin, "--colour", "auto", "--dry-run"});
   ASSERT_EQ(guessed.exitCode, 0) << guessed.err;
   EXPECT_TRUE(Has(guessed.out, "Normal       main.bmp       colour 141414 (auto, the top-left pixel), ")) << guessed.out;
-  const char* const frameWarning = "warning: the 778 transparent pixels lie only along the edge, like a frame";
+  const char* const frameWarning = "warning: 778 transparent pixels lie only along the edge, like a frame";
   const char* const pinWarning = "warning: 14 one-pixel holes inside the shape";
   EXPECT_EQ(Has(guessed.out, frameWarning), !GetParam()) << guessed.out;
   EXPECT_EQ(Has(guessed.out, pinWarning), GetParam()) << guessed.out;
@@ -93,7 +93,7 @@ TEST_P(RectangularSkin, IsLeftWholeWithoutAColourAndWarnedWithAuto) {
   WriteBytes(picture, PictureBytes(FramedMain(GetParam())));
   const CliRun traced = RunCli({"trace", picture, "--exact", "-o", scratch.Path("region.txt")});
   ASSERT_EQ(traced.exitCode, 0) << traced.err;
-  EXPECT_EQ(Has(traced.err, "quorvel-cli: warning: the 778 transparent pixels lie only along the edge"), !GetParam())
+  EXPECT_EQ(Has(traced.err, "quorvel-cli: warning: 778 transparent pixels lie only along the edge"), !GetParam())
       << traced.err;
   EXPECT_EQ(Has(traced.err, "quorvel-cli: warning: 14 one-pixel holes inside the shape"), GetParam()) << traced.err;
 }
