@@ -79,7 +79,7 @@ std::string SectionJson(const SectionTrace& section) {
                      ",\"size_note\":" + (section.sizeNote.empty() ? "null" : JsonString(section.sizeNote)) +
                      ",\"source\":" + JsonString(SourceName(section.source)) +
                      ",\"colour\":" + (section.colour ? JsonString(ColourHex(*section.colour)) : "null") +
-                     ",\"hidden\":" + std::to_string(section.hiddenPixels) +
+                     ",\"hidden\":" + (section.hiddenPixels ? std::to_string(*section.hiddenPixels) : "null") +
                      ",\"outcome\":" + JsonString(OutcomeName(section.outcome)) +
                      ",\"note\":" + JsonString(section.note) + ",\"warnings\":[" + warnings + "]" +
                      ",\"polygons\":" + std::to_string(section.polygons.size()) +
@@ -105,7 +105,7 @@ std::string SkinSectionsText(const SkinRun& run) {
     text += head;
     if (section.Written()) {
       text += SourceText(section) + ", " +
-              Plural(static_cast<std::size_t>(section.hiddenPixels), "pixel", "pixels") + " transparent: " +
+              Plural(static_cast<std::size_t>(section.hiddenPixels.value_or(0)), "pixel", "pixels") + " transparent: " +
               Plural(section.polygons.size(), "polygon", "polygons") + ", " +
               Plural(section.polygons.VertexCount(), "vertex", "vertices") + "; " + ExactnessText(section.exact) + "\n";
     } else {

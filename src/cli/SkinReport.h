@@ -34,7 +34,8 @@ std::string SkinSummaryLine(const SkinRun& run, bool dryRun);
 std::string SkinCountLine(const std::vector<SkinRun>& runs);
 
 // {"skins": [{"path", "target", "written", "error", "sections": [{"section",
-//   "bitmap", "width", "height", "size_note", "source", "colour", "hidden",
+//   "bitmap", "width", "height", "size_note", "source", "colour", "hidden" (null
+//   until the part was read),
 //   "outcome", "note", "warnings", "polygons", "vertices", "exact": {"union",
 //   "bbox", "alternate", "winding"}, and for a section from the region file
 //   "before": {"polygons", "vertices", "exact", "fill_rules_disagree"}}]}],

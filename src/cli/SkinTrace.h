@@ -51,7 +51,7 @@ struct SectionTrace {
   std::string note;  // for the user, why the section is left out
   std::string sizeNote;  // how skin.hints changed the part's size, if it did
   std::optional<Colour> colour;  // the chosen colour, when a bitmap was traced
-  long hiddenPixels = 0;  // pixels of the part outside the region written
+  std::optional<long> hiddenPixels;  // pixels of the part outside the region, once known
   std::vector<std::string> warnings;  // signs of a wrong colour; what players read otherwise in the old section
   PolygonList polygons;
   ExactReadings exact{};

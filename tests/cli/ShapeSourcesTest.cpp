@@ -146,6 +146,22 @@ TEST(SkinRegionFile, IsConvertedToRectanglesWithoutABitmap) {
   }
 }
 
+// A section that cannot be read is left out, and a merge keeps it as it was.
+TEST(SkinRegionFile, SectionThatCannotBeReadIsLeftAlone) {
+  TempFolder scratch;
+  const std::string skin = scratch.Path("skin");
+  const std::string broken = "[Normal]\r\nNumPoints=4\r\nPointList=0,0,x\r\n";
+  test::WriteSkinFolder(skin, {{"region.txt", broken + "[WindowShade]\r\nNumPoints=4\r\nPointList=0,0,9,0,9,9,0,9\r\n"}});
+  const CliRun run = RunCli({"skin", skin, "--merge", "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "\"hidden\":null,\"outcome\":\"unusable\",\"note\":\"the region file's section cannot be "
+                           "read: line 3: "))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "\"source\":\"region file\",\"colour\":null,\"hidden\":3769,\"outcome\":\"converted\""))
+      << run.out;
+  EXPECT_EQ(ReadBytes(skin + "/region.txt").substr(0, broken.size()), broken);
+}
+
 // Audacious opens the main window at the size skin.hints gives and applies
 // Normal to it.
 TEST(SkinHints, SizeTheMainWindowWhereTheBitmapHoldsIt) {
