@@ -1,6 +1,8 @@
 #include "app/TraceEdgeForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -71,6 +73,13 @@ constexpr uint32_t kOpenFlags = OpenFileFlags::kHideReadOnly | OpenFileFlags::kF
 QString WithOutsideNotice(const QString& status, PolygonView offered, int width, int height) {
   if (offered.empty() || !LiesOutsidePicture(offered, width, height)) return status;
   return status + QLatin1Char(' ') + FormTexts::kOutsideNotice;
+}
+
+// The pixels `outline` spans.
+QRect OutlineBounds(PolygonView outline) {
+  QRect bounds;
+  for (const Coord p : outline) bounds |= QRect(p.X, p.Y, 1, 1);
+  return bounds;
 }
 
 template <typename Widget>
@@ -162,6 +171,7 @@ void TraceEdgeForm::ConnectControls() {
   connect(changeColour_, &QPushButton::clicked, this, &TraceEdgeForm::ChangeColourClick);
   connect(transLabel_, &ClickLabel::Clicked, this, &TraceEdgeForm::TransLabelClick);
   connect(choiceMenu_, &OutlineChoiceMenu::Chosen, this, &TraceEdgeForm::SetOutlineChoice);
+  connect(qApp, &QApplication::focusChanged, this, [this] { ShowWhatEnterPresses(); });
   // A drop is answered after the drag has ended, so that its questions do
   // not hold up the program the file was dragged from; like a click, it
   // waits for a running step.
@@ -264,10 +274,17 @@ void TraceEdgeForm::ShowOutlineChoice(bool shown) {
 }
 
 void TraceEdgeForm::SetDefaultButton(QPushButton* button) {
-  for (QPushButton* each : {loadButton_, setArea_, traceButton_, addButton_, skipButton_, changeColour_}) {
-    each->setDefault(each == button);
-  }
   defaultButton_ = button;
+  ShowWhatEnterPresses();
+}
+
+// Enter presses the focused button, or else the default button: only that
+// one is drawn as the default, so that the frame the user sees is the
+// button Enter presses, and a focus frame is never mistaken for it.
+void TraceEdgeForm::ShowWhatEnterPresses() {
+  auto* focused = qobject_cast<QPushButton*>(focusWidget());
+  QPushButton* pressed = focused && focused->window() == this ? focused : defaultButton_;
+  for (QPushButton* each : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) each->setDefault(each == pressed);
 }
 
 void TraceEdgeForm::Startup(const QString& argumentText) {
@@ -301,6 +318,7 @@ void TraceEdgeForm::LoadButtonClick() {
   comDlg_.FilterIndex = 1;
   comDlg_.Flags = kOpenFlags;
   comDlg_.FileName.clear();
+  comDlg_.InitDir = pictureFolder_;
   if (comDlg_.ShowOpen() == CommonDialog::kCancelError) return;
 
   if (LoadImageFile(comDlg_.FileName)) TraceSaved = false;
@@ -320,6 +338,7 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
     return false;
   }
 
+  pictureFolder_ = QFileInfo(path).absolutePath();
   statusBar_->setText(FormTexts::kToggleHint);
   pBox_->SetPreviewVisible(false);
   pBox_->LoadPicture(load.image);
@@ -334,6 +353,8 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   SetCaptionBold(*setArea_, false);
   pBox_->SetPointer(PictureSurface::Pointer::UpArrow);
   preview_->PictureLoaded();
+  // Enter now starts tracing, not the button that loaded the picture.
+  pBox_->setFocus();
   return true;
 }
 
@@ -391,20 +412,27 @@ void TraceEdgeForm::SkipButtonClick() {
   RunTraceStep([this] { cycle_.Skip(*this); });
 }
 
-// Once a step has offered the next outline, the status line tells whether
-// it lies outside the picture, before the user answers Add or Skip.
+// Once a step has offered the next outline, the picture scrolls to show it
+// and the status line tells whether it lies outside the picture, before the
+// user answers Add or Skip.
 void TraceEdgeForm::RunTraceStep(const std::function<void()>& step) {
   gate_.RunStep([this, &step] {
     step();
     if (!addButton_->isEnabled()) return;
+    pBox_->ScrollToShow(OutlineBounds(cycle_.OfferedOutline()));
     const SurfaceImage& pixels = pBox_->Pixels();
     statusBar_->setText(WithOutsideNotice(statusBar_->text(), cycle_.OfferedOutline(), pixels.BitmapWidth(),
                                           pixels.BitmapHeight()));
   });
 }
 
+// The region file is offered beside the last one saved, or else beside
+// the picture.
 void TraceEdgeForm::FinishClick() {
-  FinishStep{comDlg_, dialogs_, PassBack, PassStringBack, TraceSaved}.Run(cycle_.AcceptedTraces());
+  comDlg_.InitDir = regionFolder_.isEmpty() ? pictureFolder_ : regionFolder_;
+  if (FinishStep{comDlg_, dialogs_, PassBack, PassStringBack, TraceSaved}.Run(cycle_.AcceptedTraces())) {
+    regionFolder_ = QFileInfo(comDlg_.FileName).absolutePath();
+  }
 }
 
 void TraceEdgeForm::InitHelp() {

@@ -112,6 +112,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   void SetOutlineChoice(OutlineChoice choice);
   void ShowOutlineChoice(bool shown);
   void SetDefaultButton(QPushButton* button);
+  void ShowWhatEnterPresses();
   void CentreOnScreen();
   // Asks before unsaved work is dropped; true when loading may go on.
   bool MayLoadAnother();
@@ -144,6 +145,10 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   TraceStep traceStep_ = TraceStep::StartTracing;
   // Kept from one picture to the next while the program runs.
   OutlineChoice outlineChoice_ = OutlineChoice::Traced;
+  // Where the file dialogs start: the folders of the picture last loaded
+  // and of the region file last saved.
+  QString pictureFolder_;
+  QString regionFolder_;
 
   QPushButton* loadButton_ = nullptr;
   QPushButton* setArea_ = nullptr;

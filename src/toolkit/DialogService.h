@@ -20,6 +20,9 @@ struct FileDialogRequest {
   uint32_t flags = 0;
   QString fileName;
   QString defaultExt;
+  // The folder to start in, unless fileName names one; empty: the last
+  // folder a file was chosen in.
+  QString initDir;
 };
 
 class DialogService {

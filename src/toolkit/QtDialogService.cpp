@@ -33,11 +33,15 @@ QString RefusalOfChosenFile(const QString& path, uint32_t flags) {
   return QString();
 }
 
+// A bare file name ("region.txt") names no folder: the dialog starts in
+// the one asked for, so that a region file is offered beside its picture
+// rather than in the working folder.
 QString QtDialogService::StartFolder(const FileDialogRequest& request) const {
-  if (!request.fileName.isEmpty()) {
-    const QFileInfo named(request.fileName);
-    if (named.absoluteDir().exists()) return named.absolutePath();
+  const QFileInfo named(request.fileName);
+  if (!request.fileName.isEmpty() && named.fileName() != request.fileName && named.absoluteDir().exists()) {
+    return named.absolutePath();
   }
+  if (!request.initDir.isEmpty() && QFileInfo(request.initDir).isDir()) return request.initDir;
   return lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
 }
 

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -6,6 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
 
 #include "app/RegionPreview.h"
 #include "app/TraceEdgeForm.h"
@@ -185,6 +189,32 @@ TEST_F(TraceWiringTest, AnAddedOutlineIsAskedAboutHoweverThePictureWasLoaded) {
 }
 
 // Clicks that arrive while a step lets events run are carried out after it.
+// Every line the walks draw, retried walks' too, is erased: once no outline
+// is left the picture shows exactly as it did when it was loaded.
+TEST_F(TraceWiringTest, NoSpeckIsLeftOnThePictureOnceEveryOutlineIsAnswered) {
+  QImage noise(90, 60, QImage::Format_RGB32);
+  std::mt19937 random(25);
+  std::bernoulli_distribution key(0.3);
+  for (int y = 0; y < noise.height(); ++y) {
+    for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, key(random) ? qRgb(255, 0, 255) : qRgb(40, 40, 40));
+  }
+  noise.setPixel(0, 0, qRgb(255, 0, 255));
+  const QString path = test::QtPath(dir_, "noise.bmp");
+  ASSERT_TRUE(noise.save(path, "BMP"));
+  form_.SetEventPump([] {});
+  form_.Startup(path);
+  const QImage loaded = form_.PBox().grab().toImage();
+
+  form_.TraceButton().click();
+  int answered = 0;
+  for (; form_.AddButton().isEnabled(); ++answered) {
+    (answered % 2 ? form_.SkipButton() : form_.AddButton()).click();
+  }
+  ASSERT_GT(form_.Cycle().Stats().Retries, 0) << "no walk was retried: the picture tests too little";
+  EXPECT_GT(answered, 10);
+  EXPECT_EQ(form_.PBox().grab().toImage(), loaded);
+}
+
 TEST_F(TraceWiringTest, LoadClickedDuringTheMaskPassRunsAfterTheStep) {
   StartFromCommandLine();
   bool clicked = false;
@@ -272,6 +302,39 @@ TEST_F(TraceWiringTest, EnterPressesTheDefaultButton) {
   EXPECT_EQ(form_.TraceButton().text(), "Finish");
   QTest::keyClick(&form_.PBox(), Qt::Key_Enter);
   EXPECT_EQ(form_.Cycle().AcceptedTraces().size(), 1u);
+}
+
+// The button drawn as the default is the one Enter presses: a loaded
+// picture takes the focus from the button that loaded it, so that Enter
+// starts tracing; a focused button is drawn as the default while it has
+// the focus, and the default button again once it loses it.
+TEST_F(TraceWiringTest, TheButtonDrawnAsTheDefaultIsTheOneEnterPresses) {
+  form_.SetEventPump([] {});
+  form_.show();
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  const auto drawnAsDefault = [&] {
+    std::vector<QPushButton*> drawn;
+    for (QPushButton* each : form_.findChildren<QPushButton*>()) {
+      if (each->isDefault()) drawn.push_back(each);
+    }
+    return drawn;
+  };
+  form_.LoadButton().setFocus();
+  dialogs_.openAnswers.push_back(picture_);
+  form_.LoadButton().click();
+  EXPECT_EQ(drawnAsDefault(), std::vector<QPushButton*>{&form_.TraceButton()});
+  EXPECT_EQ(QApplication::focusWidget(), &form_.PBox());
+
+  form_.ChangeColour().setFocus();
+  EXPECT_EQ(drawnAsDefault(), std::vector<QPushButton*>{&form_.ChangeColour()});
+  dialogs_.colourAnswers.push_back(std::nullopt);
+  QTest::keyClick(&form_.ChangeColour(), Qt::Key_Return);
+  EXPECT_EQ(dialogs_.colourRequests, 1) << "Enter pressed the button drawn as the default";
+  EXPECT_EQ(form_.TraceButton().text(), "Start Tracing");
+
+  form_.PBox().setFocus();
+  EXPECT_EQ(drawnAsDefault(), std::vector<QPushButton*>{&form_.TraceButton()});
 }
 
 TEST_F(TraceWiringTest, ModeLabelWorksDuringTheMaskPass) {
