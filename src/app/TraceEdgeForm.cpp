@@ -491,7 +491,13 @@ void TraceEdgeForm::PumpEvents() { pump_(); }
 
 Colour TraceEdgeForm::CurrentLineColour() const { return static_cast<Colour>(comDlg_.Color.rgb() & 0xFFFFFFu); }
 
-void TraceEdgeForm::DrawLine(Coord from, Coord to, Colour colour) { pBox_->DrawLine(from, to, colour); }
+// The walks let the events run as they go; an exact outline is drawn by
+// the cycle in one go, up to millions of lines, so the window lets them
+// run between its lines (at most once a frame).
+void TraceEdgeForm::DrawLine(Coord from, Coord to, Colour colour) {
+  pBox_->DrawLine(from, to, colour);
+  if (ExactStyleFor(outlineChoice_)) pump_();
+}
 
 void TraceEdgeForm::ClearDrawing() { pBox_->ClearDrawing(); }
 

@@ -21,6 +21,17 @@ const QColor kBeyondHatch(224, 224, 224);
 
 QColor ToQColor(Colour colour) { return QColor::fromRgb(static_cast<QRgb>(colour) & 0xFFFFFFu); }
 
+// Sets the pixels of `rect` that lie in `layer` (a premultiplied image) to
+// the opaque `colour`, as a painter would.
+void FillPixels(QImage& layer, const QRect& rect, const QColor& colour) {
+  const QRect inside = rect.intersected(layer.rect());
+  const QRgb value = colour.rgba();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
+    std::fill(row + inside.left(), row + inside.right() + 1, value);
+  }
+}
+
 int ButtonCode(Qt::MouseButtons buttons) {
   int code = 0;
   if (buttons & Qt::LeftButton) code += PictureSurface::kLeftButton;
@@ -202,20 +213,30 @@ void PictureSurface::SetBackground(Colour colour) {
 void PictureSurface::DrawLine(Coord from, Coord to, Colour colour) {
   if (drawing_.isNull()) return;
   const QColor line = ToQColor(colour);
-  QPainter painter(&drawing_);
-  painter.setPen(QPen(line, 1));
-  painter.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
-  if (lineEdges_) {
-    QPainter edge(&edges_);
-    edge.setPen(QPen(ContrastingEdge(line), 1));
-    edge.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
-  }
   // From the corners' least and greatest coordinates: QRect::normalized()
   // leaves a rectangle one column or row wide and negative as it is, and
   // a line one pixel back along an axis would be left out of the bounds.
   const QRect touched(QPoint(std::min(from.X, to.X), std::min(from.Y, to.Y)),
                       QPoint(std::max(from.X, to.X), std::max(from.Y, to.Y)));
+  if (touched.width() == 1 || touched.height() == 1) {
+    // A level or upright line is its rectangle of pixels; exact outlines
+    // are made of nothing else, up to millions of them, and a painter per
+    // line would take seconds.
+    FillPixels(drawing_, touched, line);
+    if (lineEdges_) FillPixels(edges_, touched, ContrastingEdge(line));
+  } else {
+    QPainter painter(&drawing_);
+    painter.setPen(QPen(line, 1));
+    painter.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+    if (lineEdges_) {
+      QPainter edge(&edges_);
+      edge.setPen(QPen(ContrastingEdge(line), 1));
+      edge.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+    }
+  }
   drawnBounds_ |= touched;
+  // A line within those asked for already needs no request of its own.
+  if (unpaintedLines_.contains(touched)) return;
   unpaintedLines_ |= touched;
   update(ToWidgetRect(unpaintedLines_));
 }

@@ -351,6 +351,22 @@ TEST_F(TraceWiringTest, ModeLabelWorksDuringTheMaskPass) {
   EXPECT_EQ(form_.TransLabel().text(), "Solid Colour:");
 }
 
+// Exact outlines are drawn in one go by the cycle, up to millions of lines:
+// the window lets its events run between them, so that it repaints and
+// the mode label still answers.
+TEST_F(TraceWiringTest, ModeLabelWorksWhileAnExactOutlineIsDrawn) {
+  StartFromCommandLine();
+  emit form_.ChoiceMenu().Chosen(OutlineChoice::ExactOutlines);
+  int pumped = 0;
+  form_.SetEventPump([&] {
+    if (++pumped == 1) emit form_.TransLabel().Clicked();
+  });
+  form_.TraceButton().click();
+  EXPECT_GT(pumped, 1);
+  EXPECT_EQ(form_.TransLabel().text(), "Solid Colour:");
+  EXPECT_TRUE(form_.AddButton().isEnabled());
+}
+
 // The region preview appears with the first Add, follows further Adds and
 // the colour mode, and goes with a new load.
 TEST_F(TraceWiringTest, PreviewFollowsTheAddsAndGoesWithANewLoad) {
