@@ -33,19 +33,59 @@ std::string Desktop::Title(Window window) const {
   return title;
 }
 
-std::vector<std::pair<Window, std::string>> Desktop::ShownWindows() const {
+std::vector<Window> Desktop::Children(Window window) const {
   Window root = 0, parent = 0, *children = nullptr;
   unsigned count = 0;
-  std::vector<std::pair<Window, std::string>> shown;
-  if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return shown;
-  for (unsigned i = 0; i < count; ++i) {
+  std::vector<Window> found;
+  if (XQueryTree(display_, window, &root, &parent, &children, &count)) found.assign(children, children + count);
+  if (children) XFree(children);
+  return found;
+}
+
+// A window manager puts each top-level window into a frame of its own:
+// the program's window is the titled one inside.
+Window Desktop::ClientIn(Window frame) const {
+  if (!Title(frame).empty()) return frame;
+  for (const Window child : Children(frame)) {
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable) {
-      shown.emplace_back(children[i], Title(children[i]));
+    if (!XGetWindowAttributes(display_, child, &attributes) || attributes.map_state != IsViewable) continue;
+    if (const Window client = ClientIn(child); !Title(client).empty()) return client;
+  }
+  return frame;
+}
+
+std::vector<std::pair<Window, std::string>> Desktop::ShownWindows() const {
+  std::vector<std::pair<Window, std::string>> shown;
+  for (const Window child : Children(DefaultRootWindow(display_))) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, child, &attributes) && attributes.map_state == IsViewable) {
+      const Window client = ClientIn(child);
+      shown.emplace_back(client, Title(client));
     }
   }
-  if (children) XFree(children);
   return shown;
+}
+
+Window Desktop::FrameOf(Window window) const {
+  const Window rootWindow = DefaultRootWindow(display_);
+  for (;;) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, window, &root, &parent, &children, &count)) return window;
+    if (children) XFree(children);
+    if (parent == rootWindow || parent == 0) return window;
+    window = parent;
+  }
+}
+
+PixelRect Desktop::ScreenRect(Window window) const {
+  const Window frame = FrameOf(window);
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display_, frame, &attributes);
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, frame, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  return {x, y, attributes.width + 2 * attributes.border_width, attributes.height + 2 * attributes.border_width};
 }
 
 std::optional<Window> Desktop::Shown(const std::string& title) const {

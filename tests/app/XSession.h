@@ -25,6 +25,19 @@ constexpr int kTwipsPerPixel = 1440 / 96;
 struct TwipsRect {
   int left, top, width, height;
 };
+// A rectangle of screen pixels.
+struct PixelRect {
+  int left, top, width, height;
+
+  bool Intersects(const PixelRect& other) const {
+    return left < other.left + other.width && other.left < left + width && top < other.top + other.height &&
+           other.top < top + height;
+  }
+  bool Contains(const PixelRect& other) const {
+    return other.left >= left && other.top >= top && other.left + other.width <= left + width &&
+           other.top + other.height <= top + height;
+  }
+};
 // Buttons of the main window.
 constexpr TwipsRect kTraceButton{2760, 0, 1275, 375};
 constexpr TwipsRect kAddButton{0, 540, 1035, 375};
@@ -42,6 +55,9 @@ class Desktop {
   std::vector<std::pair<Window, std::string>> ShownWindows() const;
   std::optional<Window> Shown(const std::string& title) const;
   std::optional<Window> WaitShown(const std::string& title) const;
+  // Where `window` lies on the screen with the frame the window manager put
+  // round it.
+  PixelRect ScreenRect(Window window) const;
   bool HasFocus(Window window) const;
 
   // A left click in the middle of `button` of `window`.
@@ -55,6 +71,10 @@ class Desktop {
   void Chord(KeySym modifier, KeySym key) const;
 
  private:
+  std::vector<Window> Children(Window window) const;
+  Window ClientIn(Window frame) const;
+  Window FrameOf(Window window) const;
+
   Display* display_;
 };
 
