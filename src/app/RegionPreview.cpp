@@ -45,8 +45,10 @@ RegionPreview::RegionPreview(QWidget& window, PictureSurface& surface, QWidget& 
   connect(panel_, &ReadingPanel::Closed, this, [this] { SetOpen(false); });
   connect(preview_, &ShapedPicture::CloseRequested, this, [this] { SetOpen(false); });
   // Alt+P closes the preview as it opened it, and Esc too, from either of
-  // its windows.
+  // its windows; F1 shows the preview's help there.
   for (QWidget* shown : {static_cast<QWidget*>(preview_), static_cast<QWidget*>(panel_)}) {
+    shown->setProperty(kHelpContextIdProperty, kPreviewHelpContext);
+    EnableContextHelp(*shown);
     for (const QKeySequence& keys : {QKeySequence(Qt::ALT | Qt::Key_P), QKeySequence(Qt::Key_Escape)}) {
       connect(new QShortcut(keys, shown), &QShortcut::activated, this, [this] { SetOpen(false); });
     }

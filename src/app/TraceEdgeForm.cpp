@@ -319,6 +319,7 @@ void TraceEdgeForm::LoadButtonClick() {
   comDlg_.Flags = kOpenFlags;
   comDlg_.FileName.clear();
   comDlg_.InitDir = pictureFolder_;
+  comDlg_.HelpContext = loadButton_->property(kHelpContextIdProperty).toInt();
   if (comDlg_.ShowOpen() == CommonDialog::kCancelError) return;
 
   if (LoadImageFile(comDlg_.FileName)) TraceSaved = false;
@@ -430,6 +431,7 @@ void TraceEdgeForm::RunTraceStep(const std::function<void()>& step) {
 // the picture.
 void TraceEdgeForm::FinishClick() {
   comDlg_.InitDir = regionFolder_.isEmpty() ? pictureFolder_ : regionFolder_;
+  comDlg_.HelpContext = traceButton_->property(kHelpContextIdProperty).toInt();
   if (FinishStep{comDlg_, dialogs_, PassBack, PassStringBack, TraceSaved}.Run(cycle_.AcceptedTraces())) {
     regionFolder_ = QFileInfo(comDlg_.FileName).absolutePath();
   }
