@@ -6,15 +6,26 @@
 //
 // usage: preview_placement_probe PROGRAM CLI SAMPLE_BMP   (exit code 0:
 // passed, 77: no window manager to run)
+//
+// With QUORVEL_SCREENSHOT=FILE.png in the environment it also saves the part
+// of the screen that the three windows cover there: the README's picture of
+// the preview comes from a run on a screen wide enough to show them side by
+// side, xvfb-run -a -s "-screen 0 1920x1080x24" preview_placement_probe ...
+
+// Before X11, whose macros would break Qt's headers.
+#include <QImage>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -78,7 +89,9 @@ class Probe {
   Probe(Display* display, std::string program, std::string sample)
       : display_(display), screen_(display), program_(std::move(program)), sample_(std::move(sample)) {}
 
-  bool Run() { return OpenAtThreeTimes() && PlacedBesideTheWindow() && ClosesFromThePreview(); }
+  bool Run() {
+    return OpenAtThreeTimes() && PlacedBesideTheWindow() && SavedScreenshot() && ClosesFromThePreview();
+  }
 
  private:
   bool OpenAtThreeTimes() {
@@ -124,6 +137,27 @@ class Probe {
     if (passed) std::printf("window %s, panel %s, preview %s\n", Describe(main).c_str(),
                             Describe(screen_.ScreenRect(panel_)).c_str(), Describe(screen_.ScreenRect(preview_)).c_str());
     return passed;
+  }
+
+  bool SavedScreenshot() {
+    const char* path = std::getenv("QUORVEL_SCREENSHOT");
+    if (!path) return true;
+    int left = 1 << 30, top = 1 << 30, right = 0, bottom = 0;
+    for (const Window window : {main_, panel_, preview_}) {
+      const PixelRect r = screen_.ScreenRect(window);
+      left = std::min(left, r.left);
+      top = std::min(top, r.top);
+      right = std::max(right, r.left + r.width);
+      bottom = std::max(bottom, r.top + r.height);
+    }
+    const unsigned width = static_cast<unsigned>(right - left), height = static_cast<unsigned>(bottom - top);
+    XImage* shot = XGetImage(display_, DefaultRootWindow(display_), left, top, width, height, AllPlanes, ZPixmap);
+    if (!shot || shot->bits_per_pixel != 32) return Fail("cannot read the screen");
+    const QImage image(reinterpret_cast<const uchar*>(shot->data), static_cast<int>(width), static_cast<int>(height),
+                       shot->bytes_per_line, QImage::Format_RGB32);
+    const bool saved = image.save(QString::fromLocal8Bit(path), "PNG");
+    XDestroyImage(shot);
+    return saved || Fail(std::string("cannot save ") + path);
   }
 
   // A click on a pixel of the preview's shape gives it the focus.
