@@ -97,8 +97,11 @@ void RegionPreview::Refresh() {
   if (any) PlaceButton();
   button_->setVisible(any);
   // The status text ends where the button begins, so that it is elided
-  // rather than hidden under the button.
-  statusBar_.setContentsMargins(0, 0, any ? button_->width() : 0, 0);
+  // rather than hidden under the button. A frame's width is its contents
+  // margins: the left one is kept on every side, or the box would go.
+  const QMargins frame = statusBar_.contentsMargins();
+  statusBar_.setContentsMargins(frame.left(), frame.top(), frame.left() + (any ? button_->width() : 0),
+                                frame.bottom());
   if (!any) {
     SetOpen(false);
   } else if (open_) {

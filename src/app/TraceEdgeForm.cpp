@@ -57,6 +57,9 @@ const int kLeftColumnBottom = kOutlineChoiceRect.y() + kOutlineChoiceRect.height
 const QRect kPBoxRect(1080, 420, 5115, 1635);
 const QRect kStatusBarRect(0, 2060, 6135, 255);
 
+// The status text keeps clear of its box.
+constexpr int kStatusIndent = 3;
+
 // The controls are laid out for captions in an 8-point font.
 constexpr int kFontPointSize = 8;
 
@@ -144,6 +147,7 @@ void TraceEdgeForm::BuildControls() {
 
   statusBar_ = Place(new ElidingLabel(FormTexts::kPressLoad, this), "StatusBar", kStatusBarRect, scale);
   statusBar_->setFrameShape(QFrame::Box);
+  statusBar_->setIndent(kStatusIndent);
 
   // The order in which Tab moves the focus; labels never take it.
   setTabOrder(pBox_, loadButton_);

@@ -351,6 +351,20 @@ TEST_F(TraceWiringTest, ModeLabelWorksDuringTheMaskPass) {
   EXPECT_EQ(form_.TransLabel().text(), "Solid Colour:");
 }
 
+// The status line keeps its box after a load and once the Preview button
+// sits at its end, and its text keeps clear of the box.
+TEST_F(TraceWiringTest, TheStatusLineKeepsItsBox) {
+  StartFromCommandLine();
+  const QLabel& status = form_.StatusBar();
+  const auto boxed = [&] { return status.rect().contains(status.frameRect()) && status.frameWidth() > 0; };
+  EXPECT_TRUE(boxed()) << "after a load";
+  form_.TraceButton().click();
+  form_.AddButton().click();
+  ASSERT_TRUE(form_.Preview().Button().isVisible() || form_.Preview().Button().isVisibleTo(&form_));
+  EXPECT_TRUE(boxed()) << "with the Preview button";
+  EXPECT_GT(status.indent(), 0);
+}
+
 // Exact outlines are drawn in one go by the cycle, up to millions of lines:
 // the window lets its events run between them, so that it repaints and
 // the mode label still answers.
