@@ -372,6 +372,7 @@ PictureLayout TraceEdgeForm::SizeToPicture() {
   pBox_->SetSizeLimit(SurfaceSizeLimit(geometry.AvailableSize(), scale));
   const QSize picture(pBox_->Pixels().BitmapWidth(), pBox_->Pixels().BitmapHeight());
   const QSize windowFrame = geometry.OuterSize() - geometry.InnerSize();
+  sizedFrame_ = windowFrame;
   const PictureLayout layout = WithStatusLineBelow(
       LayoutForPicture(picture, pBox_->contentsRect().size(), scale, PictureSurface::kFrameWidth, windowFrame),
       kLeftColumnBottom, windowFrame);
@@ -473,6 +474,18 @@ void TraceEdgeForm::closeEvent(QCloseEvent* event) {
 void TraceEdgeForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   FormGeometry(*this, ScreenTwipsPerPixel(screen())).KeepOnScreen();
+}
+
+// A picture loaded before the window was first shown sized it without the
+// frame, which the window manager adds only then: sized again once the
+// frame is known, it takes the size a later load of the same picture gives.
+bool TraceEdgeForm::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && pBox_ && pBox_->isVisibleTo(this)) {
+    const FormGeometry geometry(*this, ScreenTwipsPerPixel(screen()));
+    if (geometry.OuterSize() - geometry.InnerSize() != sizedFrame_) SizeToPicture();
+  }
+  return handled;
 }
 
 void TraceEdgeForm::keyPressEvent(QKeyEvent* event) {

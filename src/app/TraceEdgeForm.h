@@ -96,6 +96,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // The moments at which the buttons change, each worked out in ShowMoment.
@@ -149,6 +150,9 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   // and of the region file last saved.
   QString pictureFolder_;
   QString regionFolder_;
+  // The window frame (outer less inner size, in twips) the window was last
+  // sized to a picture with.
+  QSize sizedFrame_;
 
   QPushButton* loadButton_ = nullptr;
   QPushButton* setArea_ = nullptr;

@@ -1,5 +1,6 @@
 // Drives the real program under a real window manager (openbox) with
-// synthetic X events: on the sample zoomed to 3x, after the outlines are
+// synthetic X events: the window, loaded at start-up, is sized with its
+// frame; on the sample zoomed to 3x, after the outlines are
 // added and Alt+P pressed, the region preview and the readings panel lie
 // wholly on the screen and cover nothing of the main window (frames
 // included); Esc and Alt+P, pressed in the preview itself, close both.
@@ -100,6 +101,12 @@ class Probe {
     if (!main) return Fail("the main window did not show");
     main_ = *main;
     if (!WaitFor([&] { return screen_.HasFocus(main_); })) return Fail("the main window never had the focus");
+    Sleep(500ms);
+    // Loaded before it was shown, the window is sized again once framed:
+    // outside, frame included, the narrowest window (6315 twips), as a
+    // later load of the sample sizes it.
+    const PixelRect loaded = screen_.ScreenRect(main_);
+    if (loaded.width != 6315 / kTwipsPerPixel) return Fail("the window loaded at start-up is " + Describe(loaded));
     for (int step = 0; step < 2; ++step) {
       screen_.Chord(XK_Control_L, XK_equal);
       Sleep(300ms);
