@@ -185,7 +185,7 @@ void TraceEdgeForm::ConnectControls() {
   });
   // Area selection and colour picking on the picture; a child of the window.
   new ZoomControls(*this, *pBox_, [this] {
-    if (pBox_->isVisibleTo(this)) SizeToPicture();
+    if (pBox_->isVisibleTo(this)) RefitAfterZoom();
   });
   new AreaSelectionControls(
       *setArea_, *pBox_, *statusBar_, colourRule_.chosen, [this](Colour colour) { SetChosenColour(colour); },
@@ -380,6 +380,17 @@ PictureLayout TraceEdgeForm::SizeToPicture() {
   statusBar_->setGeometry(scale.ToPixels(layout.statusBar));
   geometry.KeepOnScreen();
   return layout;
+}
+
+// The window keeps the place the user left it at through the zooms: where
+// the screen's edge moved a zoomed window, zooming back returns it there.
+void TraceEdgeForm::RefitAfterZoom() {
+  const QPoint home = pos() == zoomPlacedAt_ ? zoomHome_ : pos();
+  SizeToPicture();
+  move(home);
+  FormGeometry(*this, ScreenTwipsPerPixel(screen())).KeepOnScreen();
+  zoomHome_ = home;
+  zoomPlacedAt_ = pos();
 }
 
 void TraceEdgeForm::ChangeColourClick() {

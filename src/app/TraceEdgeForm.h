@@ -118,6 +118,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   // Asks before unsaved work is dropped; true when loading may go on.
   bool MayLoadAnother();
   PictureLayout SizeToPicture();  // at the surface's zoom
+  void RefitAfterZoom();
   void SubmitClick(QPushButton& button, void (TraceEdgeForm::*handler)());
   void FinishClick();
   void RunTraceStep(const std::function<void()>& step);
@@ -153,6 +154,9 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   // The window frame (outer less inner size, in twips) the window was last
   // sized to a picture with.
   QSize sizedFrame_;
+  // Where the window was before the zooms moved it, and where they put it.
+  QPoint zoomHome_;
+  QPoint zoomPlacedAt_{-1, -1};
 
   QPushButton* loadButton_ = nullptr;
   QPushButton* setArea_ = nullptr;

@@ -188,5 +188,18 @@ TEST_F(ZoomWindowTest, TheViewScrollsToShowEachOfferedOutline) {
   EXPECT_TRUE(shown()) << "the second outline";
 }
 
+// Zoomed in until the screen's edge moves the window, then back: the
+// window returns to where it was.
+TEST_F(ZoomWindowTest, ZoomingBackPutsTheWindowWhereItWas) {
+  Load({200, 150});
+  const QPoint before = form_.frameGeometry().topLeft();
+  for (int i = 0; i < 7; ++i) Key(Qt::Key_Plus);
+  ASSERT_EQ(form_.PBox().Zoom(), 8);
+  EXPECT_TRUE(OnScreen());
+  EXPECT_NE(form_.frameGeometry().topLeft(), before) << "the screen's edge moved the window: the test shows nothing";
+  Key(Qt::Key_0);
+  EXPECT_EQ(form_.frameGeometry().topLeft(), before);
+}
+
 }  // namespace
 }  // namespace quorvel
