@@ -126,11 +126,10 @@ void TraceEdgeForm::BuildControls() {
       Place(new QPushButton(FormTexts::kStartTracing, this), "TraceButton", kTraceButtonRect, scale, 250);
   transLabel_ = Place(new ClickLabel(this), "TransLabel", kTransLabelRect, scale, 280);
   transLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  line1_ = Place(new QFrame(this), "Line1", kLine1Rect, scale);
+  line1_->setFrameShape(QFrame::HLine);
+  line1_->setFixedHeight(1);
   SetColourMode(colourRule_.mode);
-
-  auto* line1 = Place(new QFrame(this), "Line1", kLine1Rect, scale);
-  line1->setFrameShape(QFrame::HLine);
-  line1->setFixedHeight(1);
 
   tColour_ = Place(new ColourSwatch(this), "TColour", kTColourRect, scale);
   addButton_ = Place(new QPushButton(QStringLiteral("Add"), this), "AddButton", kAddButtonRect, scale, 230);
@@ -251,6 +250,18 @@ void TraceEdgeForm::SetColourMode(ColourMode mode) {
   colourRule_.mode = mode;
   transLabel_->setText(mode == ColourMode::Transparent ? FormTexts::kTransparentMode : FormTexts::kSolidMode);
   FitCaption(*transLabel_);
+  UnderlineModeWord();
+}
+
+// The line under the mode label underlines the mode's word ("Transparent"
+// or "Solid") wherever the right-aligned caption puts it.
+void TraceEdgeForm::UnderlineModeWord() {
+  const QFontMetrics metrics(transLabel_->font());
+  const QString caption = transLabel_->text();
+  const int captionLeft =
+      transLabel_->x() + transLabel_->contentsRect().right() + 1 - metrics.horizontalAdvance(caption);
+  const int wordWidth = metrics.horizontalAdvance(caption.section(QLatin1Char(' '), 0, 0));
+  line1_->setGeometry(captionLeft, line1_->y(), wordWidth, line1_->height());
 }
 
 void TraceEdgeForm::SetChosenColour(Colour colour) {

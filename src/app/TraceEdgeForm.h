@@ -18,6 +18,7 @@
 #include "tracer/TraceCycle.h"
 #include "tracer/TraceHost.h"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -108,6 +109,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   void ConnectControls();
   void ShowMoment(Moment moment);
   void SetColourMode(ColourMode mode);
+  void UnderlineModeWord();
   void SetChosenColour(Colour colour);
   void SetTraceStep(TraceStep step);
   void SetOutlineChoice(OutlineChoice choice);
@@ -167,6 +169,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   QPushButton* outlineChoiceButton_ = nullptr;
   OutlineChoiceMenu* choiceMenu_ = nullptr;
   ClickLabel* transLabel_ = nullptr;
+  QFrame* line1_ = nullptr;
   ColourSwatch* tColour_ = nullptr;
   PictureSurface* pBox_ = nullptr;
   QLabel* statusBar_ = nullptr;

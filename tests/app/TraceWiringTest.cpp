@@ -2,6 +2,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -349,6 +351,25 @@ TEST_F(TraceWiringTest, ModeLabelWorksDuringTheMaskPass) {
   form_.TraceButton().click();
   EXPECT_TRUE(toggled);
   EXPECT_EQ(form_.TransLabel().text(), "Solid Colour:");
+}
+
+// The line under the mode label underlines the mode's word, "Transparent"
+// or "Solid", and runs into no other.
+TEST_F(TraceWiringTest, TheLineUnderTheModeLabelUnderlinesTheModesWord) {
+  StartFromCommandLine();
+  const QWidget& line = *form_.findChild<QFrame*>(QStringLiteral("Line1"));
+  for (const char* word : {"Transparent", "Solid"}) {
+    SCOPED_TRACE(word);
+    const QLabel& label = form_.TransLabel();
+    ASSERT_TRUE(label.text().startsWith(QLatin1String(word)));
+    const QFontMetrics metrics(label.font());
+    const int captionLeft = label.x() + label.contentsRect().right() + 1 - metrics.horizontalAdvance(label.text());
+    EXPECT_GE(line.x(), captionLeft - 1) << "the line starts before the caption";
+    EXPECT_LT(line.geometry().right(), captionLeft + metrics.horizontalAdvance(QString::fromLatin1(word) + ' '))
+        << "the line runs into the next word";
+    EXPECT_GT(line.width(), metrics.horizontalAdvance(QString::fromLatin1(word)) / 2);
+    form_.TransLabelClick();
+  }
 }
 
 // The status line keeps its box after a load and once the Preview button
