@@ -20,9 +20,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,43 +43,6 @@ int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 std::string Describe(const PixelRect& r) {
   return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) + "x" +
          std::to_string(r.height) + ")";
-}
-
-// The window manager, ended when this goes.
-class WindowManager {
- public:
-  explicit WindowManager(const std::string& path) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      execl(path.c_str(), path.c_str(), "--sm-disable", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  ~WindowManager() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  WindowManager(const WindowManager&) = delete;
-  WindowManager& operator=(const WindowManager&) = delete;
-
- private:
-  pid_t pid_ = 0;
-};
-
-// Whether a window manager has taken the screen: it marks the root window.
-bool ManagerRunning(Display* display) {
-  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  const bool marked = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
-                                         &type, &format, &items, &after, &data) == Success &&
-                      items > 0;
-  if (data) XFree(data);
-  return marked;
 }
 
 class Probe {
@@ -213,7 +173,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: preview_placement_probe PROGRAM CLI SAMPLE_BMP\n");
     return 2;
   }
-  const std::string manager = CommandOutput("command -v openbox");
+  const std::string manager = WindowManagerPath();
   if (manager.empty()) {
     std::printf("openbox is not installed: nothing to place windows with (scripts/install-deps.sh installs it)\n");
     return kSkipped;
@@ -223,7 +183,7 @@ int main(int argc, char** argv) {
   XSetErrorHandler(IgnoreXErrors);
   bool passed = false;
   {
-    WindowManager running(manager.substr(0, manager.find_last_not_of('\n') + 1));
+    WindowManager running(manager);
     if (!WaitFor([&] { return ManagerRunning(display); })) {
       std::fprintf(stderr, "the window manager did not start\n");
     } else {

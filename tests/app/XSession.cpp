@@ -194,6 +194,39 @@ std::optional<Window> AddEveryOutline(const Desktop& screen) {
   return main;
 }
 
+std::string WindowManagerPath() {
+  const std::string found = CommandOutput("command -v openbox");
+  return found.substr(0, found.find_last_not_of('\n') + 1);
+}
+
+WindowManager::WindowManager(const std::string& path) {
+  pid_ = fork();
+  if (pid_ == 0) {
+    execl(path.c_str(), path.c_str(), "--sm-disable", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+}
+
+WindowManager::~WindowManager() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+bool ManagerRunning(Display* display) {
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool marked = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                                         &type, &format, &items, &after, &data) == Success &&
+                      items > 0;
+  if (data) XFree(data);
+  return marked;
+}
+
 std::string CommandOutput(const std::string& command) {
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {

@@ -107,6 +107,25 @@ class RunningProgram {
 // window, or nothing (and says so) when it did not show.
 std::optional<Window> AddEveryOutline(const Desktop& screen);
 
+// The window manager the probes that need one run (openbox), or nothing
+// when it is not installed.
+std::string WindowManagerPath();
+
+// A window manager started for the display, ended when this goes.
+class WindowManager {
+ public:
+  explicit WindowManager(const std::string& path);
+  ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+ private:
+  pid_t pid_ = 0;
+};
+
+// Whether a window manager has taken the screen: it marks the root window.
+bool ManagerRunning(Display* display);
+
 // What a shell command prints.
 std::string CommandOutput(const std::string& command);
 std::string Quoted(const std::string& text);
