@@ -29,9 +29,6 @@ using namespace quorvel::test;
 const char* const kOpenTitle = "Load Bitmap";
 const char* const kAskTitle = "Load without saving ?";
 const char* const kSaveTitle = "Save Region.txt";
-constexpr int kSkipped = 77;
-
-int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 void Press(const Desktop& screen, KeySym key) {
   screen.Key(key, true);
@@ -72,23 +69,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: enter_after_open_probe PROGRAM CLI SAMPLE_BMP\n");
     return 2;
   }
-  const std::string manager = WindowManagerPath();
-  if (manager.empty()) {
-    std::printf("openbox is not installed (scripts/install-deps.sh installs it)\n");
-    return kSkipped;
-  }
-  Display* display = OpenDisplayWithXTest();
-  if (!display) return 2;
-  XSetErrorHandler(IgnoreXErrors);
-  bool passed = false;
-  {
-    WindowManager running(manager);
-    if (WaitFor([&] { return ManagerRunning(display); })) {
-      passed = Run(Desktop(display), argv[1], argv[3]);
-    } else {
-      std::fprintf(stderr, "the window manager did not start\n");
-    }
-  }
-  XCloseDisplay(display);
-  return passed ? 0 : 1;
+  return RunUnderWindowManager([&](Display* display) { return Run(Desktop(display), argv[1], argv[3]); });
 }

@@ -35,10 +35,6 @@ using namespace quorvel::test;
 
 const char* const kPreviewTitle = "Quorvel Preview";
 const char* const kPanelTitle = "Quorvel Readings";
-constexpr int kSkipped = 77;
-
-// Windows come and go while the probe lists them.
-int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 std::string Describe(const PixelRect& r) {
   return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) + "x" +
@@ -173,23 +169,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: preview_placement_probe PROGRAM CLI SAMPLE_BMP\n");
     return 2;
   }
-  const std::string manager = WindowManagerPath();
-  if (manager.empty()) {
-    std::printf("openbox is not installed: nothing to place windows with (scripts/install-deps.sh installs it)\n");
-    return kSkipped;
-  }
-  Display* display = OpenDisplayWithXTest();
-  if (!display) return 2;
-  XSetErrorHandler(IgnoreXErrors);
-  bool passed = false;
-  {
-    WindowManager running(manager);
-    if (!WaitFor([&] { return ManagerRunning(display); })) {
-      std::fprintf(stderr, "the window manager did not start\n");
-    } else {
-      passed = Probe(display, argv[1], argv[3]).Run();
-    }
-  }
-  XCloseDisplay(display);
-  return passed ? 0 : 1;
+  return RunUnderWindowManager([&](Display* display) { return Probe(display, argv[1], argv[3]).Run(); });
 }

@@ -227,6 +227,33 @@ bool ManagerRunning(Display* display) {
   return marked;
 }
 
+namespace {
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+}  // namespace
+
+int RunUnderWindowManager(const std::function<bool(Display*)>& probe) {
+  constexpr int kSkipped = 77;
+  const std::string manager = WindowManagerPath();
+  if (manager.empty()) {
+    std::printf("openbox is not installed: no window manager to run under (scripts/install-deps.sh installs it)\n");
+    return kSkipped;
+  }
+  Display* display = OpenDisplayWithXTest();
+  if (!display) return 2;
+  XSetErrorHandler(IgnoreXErrors);
+  bool passed = false;
+  {
+    WindowManager running(manager);
+    if (WaitFor([&] { return ManagerRunning(display); })) {
+      passed = probe(display);
+    } else {
+      std::fprintf(stderr, "the window manager did not start\n");
+    }
+  }
+  XCloseDisplay(display);
+  return passed ? 0 : 1;
+}
+
 std::string CommandOutput(const std::string& command) {
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {

@@ -126,6 +126,13 @@ class WindowManager {
 // Whether a window manager has taken the screen: it marks the root window.
 bool ManagerRunning(Display* display);
 
+// The exit code of a probe that needs a window manager: runs `probe` on the
+// display of $DISPLAY (X errors ignored: windows come and go while the
+// probe lists them) with the window manager running; 0 when it passed, 1
+// when it failed, 2 when the display cannot be used, 77 (skipped) without a
+// window manager.
+int RunUnderWindowManager(const std::function<bool(Display*)>& probe);
+
 // What a shell command prints.
 std::string CommandOutput(const std::string& command);
 std::string Quoted(const std::string& text);
