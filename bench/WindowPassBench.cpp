@@ -5,10 +5,11 @@
 // (how long it looks frozen), and the cost per outline that the user waits
 // for after each click.
 //
-//   window_pass_bench IMAGE [SECONDS]
+//   window_pass_bench [--exact] IMAGE [SECONDS]
 //
-// Stops adding outlines after SECONDS (default 20) and says so. Run it under
-// a display: xvfb-run -a build/bench/window_pass_bench picture.bmp
+// With --exact the window offers exact outlines. Stops adding outlines after
+// SECONDS (default 20) and says so. Run it under a display:
+// xvfb-run -a build/bench/window_pass_bench picture.bmp
 
 #include <QApplication>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/TraceEdgeForm.h"
 #include "toolkit/DialogService.h"
@@ -108,14 +110,18 @@ int main(int argc, char** argv) {
   using namespace quorvel;
   using namespace quorvel::bench;
   QApplication app(argc, argv);
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: window_pass_bench IMAGE [SECONDS]\n");
+  const bool exact = argc > 1 && std::strcmp(argv[1], "--exact") == 0;
+  char** arguments = argv + (exact ? 1 : 0);
+  const int count = argc - (exact ? 1 : 0);
+  if (count < 2 || count > 3) {
+    std::fprintf(stderr, "usage: window_pass_bench [--exact] IMAGE [SECONDS]\n");
     return 2;
   }
-  const double budgetMs = 1000 * (argc == 3 ? std::atof(argv[2]) : 20.0);
+  const double budgetMs = 1000 * (count == 3 ? std::atof(arguments[2]) : 20.0);
   NoDialogs dialogs;
   TraceEdgeForm form(dialogs);
-  if (!form.LoadImageFile(QString::fromLocal8Bit(argv[1]))) return 1;
+  if (!form.LoadImageFile(QString::fromLocal8Bit(arguments[1]))) return 1;
+  if (exact) emit form.ChoiceMenu().Chosen(OutlineChoice::ExactOutlines);
   form.show();
   PumpPendingEvents();
 

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-apps libx11-dev libxtst-dev libxext-dev
+  xvfb xauth x11-apps libx11-dev libxtst-dev libxext-dev openbox
   clang libclang-rt-dev
   dpkg-dev file lintian desktop-file-utils bash-completion groff-base
 )

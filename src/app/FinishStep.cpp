@@ -35,9 +35,9 @@ QString SaveFailureText(const FileError& error) {
 
 }  // namespace
 
-void FinishStep::Run(const PolygonList& acceptedTraces) const {
+bool FinishStep::Run(const PolygonList& acceptedTraces) const {
   SetUpSaveDialog(ComDlg);
-  if (ComDlg.ShowSave() == CommonDialog::kCancelError) return;
+  if (ComDlg.ShowSave() == CommonDialog::kCancelError) return false;
   const QString path = ComDlg.FileName;
 
   {
@@ -51,7 +51,7 @@ void FinishStep::Run(const PolygonList& acceptedTraces) const {
     PassBack = kCancelled;
     Dialogs.RunModal(options);
   }
-  if (PassBack == kCancelled) return;
+  if (PassBack == kCancelled) return false;
 
   // The file is looked up again: it may have come or gone meanwhile. One
   // that appears after this look is not overwritten.
@@ -64,9 +64,10 @@ void FinishStep::Run(const PolygonList& acceptedTraces) const {
       SaveRegionFile(LocalPath(path), mode, acceptedTraces, PassStringBack.toUtf8().toStdString());
   if (error) {
     Dialogs.ShowError(SaveFailureText(*error), kSaveTitle);
-    return;
+    return false;
   }
   TraceSaved = true;
+  return true;
 }
 
 }  // namespace quorvel

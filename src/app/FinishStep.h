@@ -23,8 +23,9 @@ struct FinishStep {
   // as a new file, or merges them into the chosen section when the user
   // appends to an existing file. Cancelling either dialog changes nothing.
   // TraceSaved becomes true once the file is written; a failure is shown to
-  // the user and leaves both the file and TraceSaved as they were.
-  void Run(const PolygonList& acceptedTraces) const;
+  // the user and leaves both the file and TraceSaved as they were. Gives
+  // whether the file was written (ComDlg.FileName names it).
+  bool Run(const PolygonList& acceptedTraces) const;
 };
 
 }  // namespace quorvel

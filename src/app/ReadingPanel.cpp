@@ -30,6 +30,8 @@ ReadingPanel::ReadingPanel(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     layout->addWidget(choices_[i], row, 0);
     layout->addWidget(counts_[i], row, 1);
   }
+  scale_ = new QLabel(PreviewTexts::ScaleText(1), this);
+  layout->addWidget(scale_, static_cast<int>(std::size(kAllReadings)) + 1, 0, 1, 2);
   connect(group, &QButtonGroup::idClicked, this, [this](int id) { emit ReadingChosen(kAllReadings[id]); });
 }
 
@@ -38,6 +40,8 @@ void ReadingPanel::SetReading(RegionReading reading) { Choice(reading).setChecke
 void ReadingPanel::ShowCounts(const ReadingComparisons& comparisons) {
   for (std::size_t i = 0; i < comparisons.size(); ++i) counts_[i]->setText(PreviewTexts::ComparisonText(comparisons[i]));
 }
+
+void ReadingPanel::ShowScale(int divisor) { scale_->setText(PreviewTexts::ScaleText(divisor)); }
 
 QRadioButton& ReadingPanel::Choice(RegionReading reading) const {
   return *choices_[ReadingIndex(reading)];

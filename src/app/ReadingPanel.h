@@ -24,9 +24,12 @@ class ReadingPanel : public QWidget {
   // Marks `reading` as chosen, without signalling.
   void SetReading(RegionReading reading);
   void ShowCounts(const ReadingComparisons& comparisons);
+  // The preview is shown at 1:divisor.
+  void ShowScale(int divisor);
 
   QRadioButton& Choice(RegionReading reading) const;
   QLabel& Counts(RegionReading reading) const;
+  QLabel& Scale() const { return *scale_; }
 
  signals:
   void ReadingChosen(RegionReading reading);
@@ -39,6 +42,7 @@ class ReadingPanel : public QWidget {
  private:
   std::array<QRadioButton*, std::size(kAllReadings)> choices_{};
   std::array<QLabel*, std::size(kAllReadings)> counts_{};
+  QLabel* scale_ = nullptr;
 };
 
 }  // namespace quorvel

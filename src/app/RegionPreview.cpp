@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <utility>
 
@@ -42,6 +43,16 @@ RegionPreview::RegionPreview(QWidget& window, PictureSurface& surface, QWidget& 
   panel_->SetReading(reading_);
   connect(panel_, &ReadingPanel::ReadingChosen, this, &RegionPreview::SetReading);
   connect(panel_, &ReadingPanel::Closed, this, [this] { SetOpen(false); });
+  connect(preview_, &ShapedPicture::CloseRequested, this, [this] { SetOpen(false); });
+  // Alt+P closes the preview as it opened it, and Esc too, from either of
+  // its windows; F1 shows the preview's help there.
+  for (QWidget* shown : {static_cast<QWidget*>(preview_), static_cast<QWidget*>(panel_)}) {
+    shown->setProperty(kHelpContextIdProperty, kPreviewHelpContext);
+    EnableContextHelp(*shown);
+    for (const QKeySequence& keys : {QKeySequence(Qt::ALT | Qt::Key_P), QKeySequence(Qt::Key_Escape)}) {
+      connect(new QShortcut(keys, shown), &QShortcut::activated, this, [this] { SetOpen(false); });
+    }
+  }
 }
 
 void RegionPreview::SetOpen(bool open) {
@@ -57,13 +68,18 @@ void RegionPreview::SetOpen(bool open) {
     surface_.SetOverlay(QImage());
     return;
   }
-  // Beside the window, the panel above the preview; each placed before it
-  // shows, as a shown window that moves may lose what it had drawn.
+  // Beside the window, the panel above the preview, covering none of the
+  // window's controls: over the picture only where the screen leaves no
+  // other room. Each is placed before it shows, as a shown window that
+  // moves may lose what it had drawn.
   panel_->adjustSize();
-  PlaceBeside(window_, *panel_);
+  const QRect picture(surface_.mapToGlobal(QPoint(0, 0)), surface_.size());
+  const StackPlacement place = PlaceStackBeside(window_, picture, *panel_, surface_.Picture().size());
+  divisor_ = place.divisor;
+  panel_->ShowScale(divisor_);
+  panel_->move(place.upper);
   panel_->show();
-  preview_->resize(surface_.Picture().size());
-  PlaceUnder(*panel_, *preview_);
+  preview_->move(place.lower);
   Redraw();
 }
 
@@ -81,8 +97,11 @@ void RegionPreview::Refresh() {
   if (any) PlaceButton();
   button_->setVisible(any);
   // The status text ends where the button begins, so that it is elided
-  // rather than hidden under the button.
-  statusBar_.setContentsMargins(0, 0, any ? button_->width() : 0, 0);
+  // rather than hidden under the button. A frame's width is its contents
+  // margins: the left one is kept on every side, or the box would go.
+  const QMargins frame = statusBar_.contentsMargins();
+  statusBar_.setContentsMargins(frame.left(), frame.top(), frame.left() + (any ? button_->width() : 0),
+                                frame.bottom());
   if (!any) {
     SetOpen(false);
   } else if (open_) {
@@ -106,7 +125,7 @@ RegionMask RegionPreview::Recount(const PolygonList& polygons) {
 }
 
 void RegionPreview::ShowReading(const RegionMask& region) {
-  preview_->Show(surface_.Picture(), MaskToRegion(region));
+  preview_->Show(surface_.Picture(), MaskToRegion(region, divisor_), divisor_);
   surface_.SetOverlay(DiffPicture(surface_.Picture(), visible_, region));
 }
 

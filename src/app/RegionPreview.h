@@ -80,6 +80,7 @@ class RegionPreview : public QObject {
   RegionReading reading_ = RegionReading::Union;
   ReadingComparisons comparisons_{};
   RegionMask visible_;  // as of the last Recount
+  int divisor_ = 1;     // the preview is shown at 1:divisor_
 };
 
 }  // namespace quorvel

@@ -1,6 +1,8 @@
 #include "app/TraceEdgeForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,6 +57,9 @@ const int kLeftColumnBottom = kOutlineChoiceRect.y() + kOutlineChoiceRect.height
 const QRect kPBoxRect(1080, 420, 5115, 1635);
 const QRect kStatusBarRect(0, 2060, 6135, 255);
 
+// The status text keeps clear of its box.
+constexpr int kStatusIndent = 3;
+
 // The controls are laid out for captions in an 8-point font.
 constexpr int kFontPointSize = 8;
 
@@ -71,6 +76,13 @@ constexpr uint32_t kOpenFlags = OpenFileFlags::kHideReadOnly | OpenFileFlags::kF
 QString WithOutsideNotice(const QString& status, PolygonView offered, int width, int height) {
   if (offered.empty() || !LiesOutsidePicture(offered, width, height)) return status;
   return status + QLatin1Char(' ') + FormTexts::kOutsideNotice;
+}
+
+// The pixels `outline` spans.
+QRect OutlineBounds(PolygonView outline) {
+  QRect bounds;
+  for (const Coord p : outline) bounds |= QRect(p.X, p.Y, 1, 1);
+  return bounds;
 }
 
 template <typename Widget>
@@ -114,11 +126,10 @@ void TraceEdgeForm::BuildControls() {
       Place(new QPushButton(FormTexts::kStartTracing, this), "TraceButton", kTraceButtonRect, scale, 250);
   transLabel_ = Place(new ClickLabel(this), "TransLabel", kTransLabelRect, scale, 280);
   transLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  line1_ = Place(new QFrame(this), "Line1", kLine1Rect, scale);
+  line1_->setFrameShape(QFrame::HLine);
+  line1_->setFixedHeight(1);
   SetColourMode(colourRule_.mode);
-
-  auto* line1 = Place(new QFrame(this), "Line1", kLine1Rect, scale);
-  line1->setFrameShape(QFrame::HLine);
-  line1->setFixedHeight(1);
 
   tColour_ = Place(new ColourSwatch(this), "TColour", kTColourRect, scale);
   addButton_ = Place(new QPushButton(QStringLiteral("Add"), this), "AddButton", kAddButtonRect, scale, 230);
@@ -135,6 +146,7 @@ void TraceEdgeForm::BuildControls() {
 
   statusBar_ = Place(new ElidingLabel(FormTexts::kPressLoad, this), "StatusBar", kStatusBarRect, scale);
   statusBar_->setFrameShape(QFrame::Box);
+  statusBar_->setIndent(kStatusIndent);
 
   // The order in which Tab moves the focus; labels never take it.
   setTabOrder(pBox_, loadButton_);
@@ -162,6 +174,7 @@ void TraceEdgeForm::ConnectControls() {
   connect(changeColour_, &QPushButton::clicked, this, &TraceEdgeForm::ChangeColourClick);
   connect(transLabel_, &ClickLabel::Clicked, this, &TraceEdgeForm::TransLabelClick);
   connect(choiceMenu_, &OutlineChoiceMenu::Chosen, this, &TraceEdgeForm::SetOutlineChoice);
+  connect(qApp, &QApplication::focusChanged, this, [this] { ShowWhatEnterPresses(); });
   // A drop is answered after the drag has ended, so that its questions do
   // not hold up the program the file was dragged from; like a click, it
   // waits for a running step.
@@ -171,7 +184,7 @@ void TraceEdgeForm::ConnectControls() {
   });
   // Area selection and colour picking on the picture; a child of the window.
   new ZoomControls(*this, *pBox_, [this] {
-    if (pBox_->isVisibleTo(this)) SizeToPicture();
+    if (pBox_->isVisibleTo(this)) RefitAfterZoom();
   });
   new AreaSelectionControls(
       *setArea_, *pBox_, *statusBar_, colourRule_.chosen, [this](Colour colour) { SetChosenColour(colour); },
@@ -237,6 +250,18 @@ void TraceEdgeForm::SetColourMode(ColourMode mode) {
   colourRule_.mode = mode;
   transLabel_->setText(mode == ColourMode::Transparent ? FormTexts::kTransparentMode : FormTexts::kSolidMode);
   FitCaption(*transLabel_);
+  UnderlineModeWord();
+}
+
+// The line under the mode label underlines the mode's word ("Transparent"
+// or "Solid") wherever the right-aligned caption puts it.
+void TraceEdgeForm::UnderlineModeWord() {
+  const QFontMetrics metrics(transLabel_->font());
+  const QString caption = transLabel_->text();
+  const int captionLeft =
+      transLabel_->x() + transLabel_->contentsRect().right() + 1 - metrics.horizontalAdvance(caption);
+  const int wordWidth = metrics.horizontalAdvance(caption.section(QLatin1Char(' '), 0, 0));
+  line1_->setGeometry(captionLeft, line1_->y(), wordWidth, line1_->height());
 }
 
 void TraceEdgeForm::SetChosenColour(Colour colour) {
@@ -264,10 +289,17 @@ void TraceEdgeForm::ShowOutlineChoice(bool shown) {
 }
 
 void TraceEdgeForm::SetDefaultButton(QPushButton* button) {
-  for (QPushButton* each : {loadButton_, setArea_, traceButton_, addButton_, skipButton_, changeColour_}) {
-    each->setDefault(each == button);
-  }
   defaultButton_ = button;
+  ShowWhatEnterPresses();
+}
+
+// Enter presses the focused button, or else the default button: only that
+// one is drawn as the default, so that the frame the user sees is the
+// button Enter presses, and a focus frame is never mistaken for it.
+void TraceEdgeForm::ShowWhatEnterPresses() {
+  auto* focused = qobject_cast<QPushButton*>(focusWidget());
+  QPushButton* pressed = focused && focused->window() == this ? focused : defaultButton_;
+  for (QPushButton* each : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) each->setDefault(each == pressed);
 }
 
 void TraceEdgeForm::Startup(const QString& argumentText) {
@@ -301,6 +333,8 @@ void TraceEdgeForm::LoadButtonClick() {
   comDlg_.FilterIndex = 1;
   comDlg_.Flags = kOpenFlags;
   comDlg_.FileName.clear();
+  comDlg_.InitDir = pictureFolder_;
+  comDlg_.HelpContext = loadButton_->property(kHelpContextIdProperty).toInt();
   if (comDlg_.ShowOpen() == CommonDialog::kCancelError) return;
 
   if (LoadImageFile(comDlg_.FileName)) TraceSaved = false;
@@ -320,6 +354,7 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
     return false;
   }
 
+  pictureFolder_ = QFileInfo(path).absolutePath();
   statusBar_->setText(FormTexts::kToggleHint);
   pBox_->SetPreviewVisible(false);
   pBox_->LoadPicture(load.image);
@@ -334,6 +369,8 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   SetCaptionBold(*setArea_, false);
   pBox_->SetPointer(PictureSurface::Pointer::UpArrow);
   preview_->PictureLoaded();
+  // Enter now starts tracing, not the button that loaded the picture.
+  pBox_->setFocus();
   return true;
 }
 
@@ -346,6 +383,7 @@ PictureLayout TraceEdgeForm::SizeToPicture() {
   pBox_->SetSizeLimit(SurfaceSizeLimit(geometry.AvailableSize(), scale));
   const QSize picture(pBox_->Pixels().BitmapWidth(), pBox_->Pixels().BitmapHeight());
   const QSize windowFrame = geometry.OuterSize() - geometry.InnerSize();
+  sizedFrame_ = windowFrame;
   const PictureLayout layout = WithStatusLineBelow(
       LayoutForPicture(picture, pBox_->contentsRect().size(), scale, PictureSurface::kFrameWidth, windowFrame),
       kLeftColumnBottom, windowFrame);
@@ -353,6 +391,17 @@ PictureLayout TraceEdgeForm::SizeToPicture() {
   statusBar_->setGeometry(scale.ToPixels(layout.statusBar));
   geometry.KeepOnScreen();
   return layout;
+}
+
+// The window keeps the place the user left it at through the zooms: where
+// the screen's edge moved a zoomed window, zooming back returns it there.
+void TraceEdgeForm::RefitAfterZoom() {
+  const QPoint home = pos() == zoomPlacedAt_ ? zoomHome_ : pos();
+  SizeToPicture();
+  move(home);
+  FormGeometry(*this, ScreenTwipsPerPixel(screen())).KeepOnScreen();
+  zoomHome_ = home;
+  zoomPlacedAt_ = pos();
 }
 
 void TraceEdgeForm::ChangeColourClick() {
@@ -391,20 +440,28 @@ void TraceEdgeForm::SkipButtonClick() {
   RunTraceStep([this] { cycle_.Skip(*this); });
 }
 
-// Once a step has offered the next outline, the status line tells whether
-// it lies outside the picture, before the user answers Add or Skip.
+// Once a step has offered the next outline, the picture scrolls to show it
+// and the status line tells whether it lies outside the picture, before the
+// user answers Add or Skip.
 void TraceEdgeForm::RunTraceStep(const std::function<void()>& step) {
   gate_.RunStep([this, &step] {
     step();
     if (!addButton_->isEnabled()) return;
+    pBox_->ScrollToShow(OutlineBounds(cycle_.OfferedOutline()));
     const SurfaceImage& pixels = pBox_->Pixels();
     statusBar_->setText(WithOutsideNotice(statusBar_->text(), cycle_.OfferedOutline(), pixels.BitmapWidth(),
                                           pixels.BitmapHeight()));
   });
 }
 
+// The region file is offered beside the last one saved, or else beside
+// the picture.
 void TraceEdgeForm::FinishClick() {
-  FinishStep{comDlg_, dialogs_, PassBack, PassStringBack, TraceSaved}.Run(cycle_.AcceptedTraces());
+  comDlg_.InitDir = regionFolder_.isEmpty() ? pictureFolder_ : regionFolder_;
+  comDlg_.HelpContext = traceButton_->property(kHelpContextIdProperty).toInt();
+  if (FinishStep{comDlg_, dialogs_, PassBack, PassStringBack, TraceSaved}.Run(cycle_.AcceptedTraces())) {
+    regionFolder_ = QFileInfo(comDlg_.FileName).absolutePath();
+  }
 }
 
 void TraceEdgeForm::InitHelp() {
@@ -441,6 +498,18 @@ void TraceEdgeForm::showEvent(QShowEvent* event) {
   FormGeometry(*this, ScreenTwipsPerPixel(screen())).KeepOnScreen();
 }
 
+// A picture loaded before the window was first shown sized it without the
+// frame, which the window manager adds only then: sized again once the
+// frame is known, it takes the size a later load of the same picture gives.
+bool TraceEdgeForm::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && pBox_ && pBox_->isVisibleTo(this)) {
+    const FormGeometry geometry(*this, ScreenTwipsPerPixel(screen()));
+    if (geometry.OuterSize() - geometry.InnerSize() != sizedFrame_) SizeToPicture();
+  }
+  return handled;
+}
+
 void TraceEdgeForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
     QWidget::keyPressEvent(event);
@@ -463,7 +532,13 @@ void TraceEdgeForm::PumpEvents() { pump_(); }
 
 Colour TraceEdgeForm::CurrentLineColour() const { return static_cast<Colour>(comDlg_.Color.rgb() & 0xFFFFFFu); }
 
-void TraceEdgeForm::DrawLine(Coord from, Coord to, Colour colour) { pBox_->DrawLine(from, to, colour); }
+// The walks let the events run as they go; an exact outline is drawn by
+// the cycle in one go, up to millions of lines, so the window lets them
+// run between its lines (at most once a frame).
+void TraceEdgeForm::DrawLine(Coord from, Coord to, Colour colour) {
+  pBox_->DrawLine(from, to, colour);
+  if (ExactStyleFor(outlineChoice_)) pump_();
+}
 
 void TraceEdgeForm::ClearDrawing() { pBox_->ClearDrawing(); }
 

@@ -18,6 +18,7 @@
 #include "tracer/TraceCycle.h"
 #include "tracer/TraceHost.h"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -96,6 +97,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // The moments at which the buttons change, each worked out in ShowMoment.
@@ -107,15 +109,18 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   void ConnectControls();
   void ShowMoment(Moment moment);
   void SetColourMode(ColourMode mode);
+  void UnderlineModeWord();
   void SetChosenColour(Colour colour);
   void SetTraceStep(TraceStep step);
   void SetOutlineChoice(OutlineChoice choice);
   void ShowOutlineChoice(bool shown);
   void SetDefaultButton(QPushButton* button);
+  void ShowWhatEnterPresses();
   void CentreOnScreen();
   // Asks before unsaved work is dropped; true when loading may go on.
   bool MayLoadAnother();
   PictureLayout SizeToPicture();  // at the surface's zoom
+  void RefitAfterZoom();
   void SubmitClick(QPushButton& button, void (TraceEdgeForm::*handler)());
   void FinishClick();
   void RunTraceStep(const std::function<void()>& step);
@@ -144,6 +149,16 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   TraceStep traceStep_ = TraceStep::StartTracing;
   // Kept from one picture to the next while the program runs.
   OutlineChoice outlineChoice_ = OutlineChoice::Traced;
+  // Where the file dialogs start: the folders of the picture last loaded
+  // and of the region file last saved.
+  QString pictureFolder_;
+  QString regionFolder_;
+  // The window frame (outer less inner size, in twips) the window was last
+  // sized to a picture with.
+  QSize sizedFrame_;
+  // Where the window was before the zooms moved it, and where they put it.
+  QPoint zoomHome_;
+  QPoint zoomPlacedAt_{-1, -1};
 
   QPushButton* loadButton_ = nullptr;
   QPushButton* setArea_ = nullptr;
@@ -154,6 +169,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   QPushButton* outlineChoiceButton_ = nullptr;
   OutlineChoiceMenu* choiceMenu_ = nullptr;
   ClickLabel* transLabel_ = nullptr;
+  QFrame* line1_ = nullptr;
   ColourSwatch* tColour_ = nullptr;
   PictureSurface* pBox_ = nullptr;
   QLabel* statusBar_ = nullptr;

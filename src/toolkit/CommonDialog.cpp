@@ -3,7 +3,7 @@
 namespace quorvel {
 
 FileDialogRequest CommonDialog::Request() const {
-  return FileDialogRequest{DialogTitle, Filter, FilterIndex, Flags, FileName, DefaultExt};
+  return FileDialogRequest{DialogTitle, Filter, FilterIndex, Flags, FileName, DefaultExt, InitDir, HelpContext};
 }
 
 int CommonDialog::ShowOpen() {

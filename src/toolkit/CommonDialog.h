@@ -23,6 +23,8 @@ class CommonDialog {
   uint32_t Flags = 0;
   QString FileName;  // start value, then the result
   QString DefaultExt;
+  QString InitDir;      // the folder the Open and Save dialogs start in
+  int HelpContext = 0;  // the help topic F1 shows in the Open and Save dialogs
   QColor Color = Qt::black;  // the last colour confirmed
 
   // Each returns kNoError or kCancelError; a cancel changes no setting.

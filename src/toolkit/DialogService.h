@@ -20,6 +20,10 @@ struct FileDialogRequest {
   uint32_t flags = 0;
   QString fileName;
   QString defaultExt;
+  // The folder to start in, unless fileName names one; empty: the last
+  // folder a file was chosen in.
+  QString initDir;
+  int helpContext = 0;  // the help topic F1 shows in the dialog; 0: none
 };
 
 class DialogService {

@@ -4,11 +4,12 @@
 #include <QPainter>
 #include <QStyle>
 #include <QToolTip>
+#include <algorithm>
 
 namespace quorvel {
 
 QString ElidingLabel::ShownText() const {
-  return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width() - 2 * margin());
+  return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width() - 2 * margin() - std::max(indent(), 0));
 }
 
 bool ElidingLabel::IsElided() const { return ShownText() != text(); }
@@ -35,7 +36,7 @@ void ElidingLabel::paintEvent(QPaintEvent* event) {
   }
   QFrame::paintEvent(event);  // the frame only
   QPainter painter(this);
-  const QRect textRect = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  const QRect textRect = contentsRect().adjusted(margin() + std::max(indent(), 0), margin(), -margin(), -margin());
   style()->drawItemText(&painter, textRect, static_cast<int>(alignment()), palette(), isEnabled(), ShownText(),
                         foregroundRole());
 }

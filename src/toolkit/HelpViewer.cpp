@@ -37,8 +37,9 @@ std::optional<int32_t> LinkedTopic(const QUrl& url) {
   return isNumber ? std::optional<int32_t>(context) : std::nullopt;
 }
 
-QTextBrowser* NewBrowser(Qt::WindowFlags flags) {
-  auto* browser = new QTextBrowser(nullptr);
+template <typename Browser>
+Browser* NewBrowser(Qt::WindowFlags flags) {
+  auto* browser = new Browser();
   browser->setWindowFlags(flags);
   browser->setAttribute(Qt::WA_DeleteOnClose);
   browser->setOpenLinks(false);
@@ -95,7 +96,7 @@ int32_t HelpViewer::Call(QWidget*, const char* file, uint32_t command, uintptr_t
   }
 }
 
-QTextBrowser* HelpViewer::Window(const QString& name) const {
+HelpBrowser* HelpViewer::Window(const QString& name) const {
   const auto found = windows_.find(name);
   return found == windows_.end() ? nullptr : found->second.data();
 }
@@ -109,7 +110,7 @@ int32_t HelpViewer::ShowPopup(int32_t context) {
   const HelpTopic* topic = FindTopicOrTell(context);
   if (!topic) return 0;
   if (!popup_) {
-    popup_ = NewBrowser(Qt::Popup);
+    popup_ = NewBrowser<QTextBrowser>(Qt::Popup);
     QObject::connect(popup_, &QTextBrowser::anchorClicked, popup_, [this](const QUrl& url) {
       popup_->close();
       if (const auto context = LinkedTopic(url)) ShowTopic(QString(), *context);
@@ -145,8 +146,8 @@ int32_t HelpViewer::Place(const QString& window, uintptr_t data) {
 }
 
 int32_t HelpViewer::ShowPage(const QString& window, const QString& html) {
-  QTextBrowser& browser = OpenWindow(window);
-  browser.setHtml(html);
+  HelpBrowser& browser = OpenWindow(window);
+  browser.ShowPage(html);
   browser.setWindowTitle(WindowTitle(window));
   browser.show();
   browser.raise();
@@ -189,16 +190,20 @@ const HelpTopic* HelpViewer::FindTopicOrTell(int32_t context) {
   return topic;
 }
 
-QTextBrowser& HelpViewer::OpenWindow(const QString& name) {
-  QPointer<QTextBrowser>& window = windows_[name];
+HelpBrowser& HelpViewer::OpenWindow(const QString& name) {
+  QPointer<HelpBrowser>& window = windows_[name];
   if (window) return *window;
-  window = NewBrowser(Qt::Window);
+  window = NewBrowser<HelpBrowser>(Qt::Window);
   const auto placement = placements_.find(name);
   window->setGeometry(placement != placements_.end() ? placement->second
                                                      : HelpWindowRect(kDefaultHelpWindowInfo, AvailableScreen()));
   QObject::connect(window, &QTextBrowser::anchorClicked, window, [this, name](const QUrl& url) {
     if (const auto context = LinkedTopic(url)) ShowTopic(name, *context);
   });
+  QObject::connect(window, &HelpBrowser::ContentsWanted, window,
+                   [this, name] { ShowPage(name, ContentsPage(document_)); });
+  QObject::connect(window, &HelpBrowser::SearchWanted, window,
+                   [this, name](const QString& text) { ShowKeyword(name, text); });
   return *window;
 }
 

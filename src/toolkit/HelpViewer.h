@@ -9,6 +9,7 @@
 #include <map>
 
 #include "toolkit/DialogService.h"
+#include "toolkit/HelpBrowser.h"
 #include "toolkit/HelpFile.h"
 #include "toolkit/HelpService.h"
 
@@ -30,7 +31,7 @@ class HelpViewer {
 
   // The window that shows topics under `name` ("" for the main help window),
   // or nullptr when it is not open.
-  QTextBrowser* Window(const QString& name) const;
+  HelpBrowser* Window(const QString& name) const;
   // The pop-up topic, or nullptr.
   QTextBrowser* Popup() const { return popup_; }
 
@@ -45,14 +46,14 @@ class HelpViewer {
 
   bool Load(const QString& path);
   const HelpTopic* FindTopicOrTell(int32_t context);
-  QTextBrowser& OpenWindow(const QString& name);
+  HelpBrowser& OpenWindow(const QString& name);
   QString WindowTitle(const QString& name) const;
   void Tell(const QString& text);
 
   DialogService& dialogs_;
   QString path_;
   HelpDocument document_;
-  std::map<QString, QPointer<QTextBrowser>> windows_;
+  std::map<QString, QPointer<HelpBrowser>> windows_;
   std::map<QString, QRect> placements_;
   QPointer<QTextBrowser> popup_;
 };

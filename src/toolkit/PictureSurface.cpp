@@ -1,6 +1,8 @@
 #include "toolkit/PictureSurface.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -18,6 +20,17 @@ const QColor kBeyondColour(128, 128, 128);
 const QColor kBeyondHatch(224, 224, 224);
 
 QColor ToQColor(Colour colour) { return QColor::fromRgb(static_cast<QRgb>(colour) & 0xFFFFFFu); }
+
+// Sets the pixels of `rect` that lie in `layer` (a premultiplied image) to
+// the opaque `colour`, as a painter would.
+void FillPixels(QImage& layer, const QRect& rect, const QColor& colour) {
+  const QRect inside = rect.intersected(layer.rect());
+  const QRgb value = colour.rgba();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
+    std::fill(row + inside.left(), row + inside.right() + 1, value);
+  }
+}
 
 int ButtonCode(Qt::MouseButtons buttons) {
   int code = 0;
@@ -60,7 +73,10 @@ PictureSurface::PictureSurface(QWidget* parent) : QFrame(parent) {
   for (QScrollBar* bar : {horizontalBar_, verticalBar_}) {
     bar->setFocusPolicy(Qt::NoFocus);
     bar->hide();
-    connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+      update();
+      ReportPointerAfterScroll();
+    });
   }
 }
 
@@ -104,6 +120,7 @@ void PictureSurface::FitToZoom() {
   setFixedSize(horizontal ? sizeLimit_.width() : content.width() + frame + (vertical ? barWidth : 0),
                vertical ? sizeLimit_.height() : content.height() + frame + (horizontal ? barHeight : 0));
   PlaceScrollBars(horizontal, vertical, content);
+  KeepZoomAnchor();
   update();
 }
 
@@ -123,6 +140,19 @@ void PictureSurface::PlaceScrollBars(bool horizontal, bool vertical, QSize conte
   verticalBar_->setSingleStep(step);
   horizontalBar_->setVisible(horizontal);
   verticalBar_->setVisible(vertical);
+}
+
+void PictureSurface::ScrollToShow(const QRect& surfaceRect) {
+  const qreal units = UnitsPerPixel();
+  const auto scroll = [](QScrollBar& bar, qreal first, qreal end) {
+    if (first < bar.value() || end - first > bar.pageStep()) {
+      bar.setValue(static_cast<int>(std::floor(first)));
+    } else if (end > bar.value() + bar.pageStep()) {
+      bar.setValue(static_cast<int>(std::ceil(end)) - bar.pageStep());
+    }
+  };
+  scroll(*horizontalBar_, surfaceRect.left() * units, (surfaceRect.right() + 1) * units);
+  scroll(*verticalBar_, surfaceRect.top() * units, (surfaceRect.bottom() + 1) * units);
 }
 
 void PictureSurface::SetZoom(int zoom) {
@@ -183,16 +213,30 @@ void PictureSurface::SetBackground(Colour colour) {
 void PictureSurface::DrawLine(Coord from, Coord to, Colour colour) {
   if (drawing_.isNull()) return;
   const QColor line = ToQColor(colour);
-  QPainter painter(&drawing_);
-  painter.setPen(QPen(line, 1));
-  painter.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
-  if (lineEdges_) {
-    QPainter edge(&edges_);
-    edge.setPen(QPen(ContrastingEdge(line), 1));
-    edge.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+  // From the corners' least and greatest coordinates: QRect::normalized()
+  // leaves a rectangle one column or row wide and negative as it is, and
+  // a line one pixel back along an axis would be left out of the bounds.
+  const QRect touched(QPoint(std::min(from.X, to.X), std::min(from.Y, to.Y)),
+                      QPoint(std::max(from.X, to.X), std::max(from.Y, to.Y)));
+  if (touched.width() == 1 || touched.height() == 1) {
+    // A level or upright line is its rectangle of pixels; exact outlines
+    // are made of nothing else, up to millions of them, and a painter per
+    // line would take seconds.
+    FillPixels(drawing_, touched, line);
+    if (lineEdges_) FillPixels(edges_, touched, ContrastingEdge(line));
+  } else {
+    QPainter painter(&drawing_);
+    painter.setPen(QPen(line, 1));
+    painter.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+    if (lineEdges_) {
+      QPainter edge(&edges_);
+      edge.setPen(QPen(ContrastingEdge(line), 1));
+      edge.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+    }
   }
-  const QRect touched = QRect(QPoint(from.X, from.Y), QPoint(to.X, to.Y)).normalized();
   drawnBounds_ |= touched;
+  // A line within those asked for already needs no request of its own.
+  if (unpaintedLines_.contains(touched)) return;
   unpaintedLines_ |= touched;
   update(ToWidgetRect(unpaintedLines_));
 }
@@ -271,6 +315,34 @@ QPointF PictureSurface::ToSurfaceUnits(const QPointF& widgetPosition) const {
   return (widgetPosition - Origin()) / UnitsPerPixel();
 }
 
+// At a zoom a pixel spans several widget units; a position inside it names
+// the pixel, not a fraction of it.
+QPointF PictureSurface::PixelAt(const QPointF& widgetPosition) const {
+  const QPointF at = ToSurfaceUnits(widgetPosition);
+  return QPointF(std::floor(at.x()), std::floor(at.y()));
+}
+
+// Scrolling moves the picture under a pointer that stays still: the
+// pointer is reported where it now is, as if it had moved.
+void PictureSurface::ReportPointerAfterScroll() {
+  if (!isVisible()) return;
+  const QPointF at = mapFromGlobal(QCursor::pos());
+  if (!captured_ && !ViewRect().contains(at.toPoint())) return;
+  const QPointF pixel = PixelAt(at);
+  emit MouseMove(ButtonCode(QGuiApplication::mouseButtons()), ShiftCode(QGuiApplication::keyboardModifiers()),
+                 static_cast<float>(pixel.x()), static_cast<float>(pixel.y()));
+}
+
+// Zoomed by the wheel, the picture keeps the point under the pointer
+// where it was, as far as the scroll bars allow.
+void PictureSurface::KeepZoomAnchor() {
+  if (!zoomAnchor_) return;
+  const QPointF scroll =
+      QPointF(ViewRect().topLeft()) + zoomAnchor_->surfacePoint * UnitsPerPixel() - zoomAnchor_->widgetPosition;
+  horizontalBar_->setValue(static_cast<int>(std::lround(scroll.x())));
+  verticalBar_->setValue(static_cast<int>(std::lround(scroll.y())));
+}
+
 void PictureSurface::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   unpaintedLines_ = QRect();
@@ -317,7 +389,11 @@ void PictureSurface::wheelEvent(QWheelEvent* event) {
     wheelAngle_ += event->angleDelta().y();
     const int notches = wheelAngle_ / kNotch;
     wheelAngle_ -= notches * kNotch;
-    if (notches != 0) emit ZoomWheel(notches);
+    if (notches != 0) {
+      zoomAnchor_ = ZoomAnchor{ToSurfaceUnits(event->position()), event->position()};
+      emit ZoomWheel(notches);
+      zoomAnchor_.reset();
+    }
     event->accept();
     return;
   }
@@ -330,19 +406,19 @@ void PictureSurface::wheelEvent(QWheelEvent* event) {
 }
 
 void PictureSurface::mousePressEvent(QMouseEvent* event) {
-  const QPointF at = ToSurfaceUnits(event->position());
+  const QPointF at = PixelAt(event->position());
   emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
                  static_cast<float>(at.y()));
 }
 
 void PictureSurface::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF at = ToSurfaceUnits(event->position());
+  const QPointF at = PixelAt(event->position());
   emit MouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
                  static_cast<float>(at.y()));
 }
 
 void PictureSurface::mouseReleaseEvent(QMouseEvent* event) {
-  const QPointF at = ToSurfaceUnits(event->position());
+  const QPointF at = PixelAt(event->position());
   emit MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
                static_cast<float>(at.y()));
 }

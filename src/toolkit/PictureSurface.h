@@ -9,12 +9,14 @@
 // inner area is the picture plus a 2-pixel margin on the right and at the
 // bottom in the background colour. Beyond it a hatched band shows the cells
 // that the passes visit outside the surface, so that an outline drawn there
-// can be seen. Mouse positions are reported in these
-// units whatever the zoom and the device pixel ratio, also outside the
-// surface while it holds the capture.
+// can be seen. Mouse positions are reported as the whole pixel under the
+// pointer, in these units whatever the zoom and the device pixel ratio,
+// also outside the surface while it holds the capture, and again when the
+// picture scrolls under a still pointer.
 
 #include <QFrame>
 #include <QImage>
+#include <optional>
 
 class QScrollBar;
 
@@ -63,6 +65,9 @@ class PictureSurface : public QFrame {
   // picture scrolls. An invalid size sets no limit.
   void SetSizeLimit(QSize limit);
   QScrollBar& HorizontalBar() const { return *horizontalBar_; }
+  // Scrolls the least that shows `surfaceRect` (in surface pixels), or as
+  // much of it from its top-left corner as the view holds.
+  void ScrollToShow(const QRect& surfaceRect);
   QScrollBar& VerticalBar() const { return *verticalBar_; }
 
   // The colour shown at (x, y), read from the image buffer; kOutsideSurface
@@ -114,7 +119,8 @@ class PictureSurface : public QFrame {
   void MouseMove(int button, int shift, float x, float y);
   void MouseUp(int button, int shift, float x, float y);
   // The wheel turned with Ctrl held over the surface: whole notches, away
-  // from the user positive.
+  // from the user positive. A zoom set while this is handled keeps the
+  // point under the pointer in its place.
   void ZoomWheel(int notches);
 
  protected:
@@ -141,6 +147,10 @@ class PictureSurface : public QFrame {
   QPointF Origin() const;
   void PlaceScrollBars(bool horizontal, bool vertical, QSize content);
   QPointF ToSurfaceUnits(const QPointF& widgetPosition) const;
+  // The whole pixel at `widgetPosition`, in surface units.
+  QPointF PixelAt(const QPointF& widgetPosition) const;
+  void ReportPointerAfterScroll();
+  void KeepZoomAnchor();
   // The widget's pixels that show `surfaceRect` (in surface pixels), with
   // a pixel to spare on each side.
   QRect ToWidgetRect(const QRect& surfaceRect) const;
@@ -162,6 +172,13 @@ class PictureSurface : public QFrame {
   int zoom_ = kMinZoom;
   QSize sizeLimit_;
   int wheelAngle_ = 0;  // turned with Ctrl, less the notches reported
+  // While the wheel zooms: the surface point under the pointer, and where
+  // the pointer is.
+  struct ZoomAnchor {
+    QPointF surfacePoint;
+    QPointF widgetPosition;
+  };
+  std::optional<ZoomAnchor> zoomAnchor_;
   QScrollBar* horizontalBar_ = nullptr;
   QScrollBar* verticalBar_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "toolkit/ContextHelp.h"
 #include "toolkit/FileFilter.h"
 #include "toolkit/OpenFileFlags.h"
 
@@ -33,11 +34,26 @@ QString RefusalOfChosenFile(const QString& path, uint32_t flags) {
   return QString();
 }
 
+// A bare file name ("region.txt") names no folder: the dialog starts in
+// the one asked for, so that a region file is offered beside its picture
+// rather than in the working folder.
+namespace {
+
+// Modal to the program's window only: the help windows, which stand on
+// their own, stay usable while a dialog waits for its answer.
+int RunWindowModal(QDialog& dialog) {
+  dialog.setWindowModality(Qt::WindowModal);
+  return dialog.exec();
+}
+
+}  // namespace
+
 QString QtDialogService::StartFolder(const FileDialogRequest& request) const {
-  if (!request.fileName.isEmpty()) {
-    const QFileInfo named(request.fileName);
-    if (named.absoluteDir().exists()) return named.absolutePath();
+  const QFileInfo named(request.fileName);
+  if (!request.fileName.isEmpty() && named.fileName() != request.fileName && named.absoluteDir().exists()) {
+    return named.absolutePath();
   }
+  if (!request.initDir.isEmpty() && QFileInfo(request.initDir).isDir()) return request.initDir;
   return lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
 }
 
@@ -55,8 +71,12 @@ std::optional<QString> QtDialogService::RunFileDialog(const FileDialogRequest& r
   }
   if (!request.defaultExt.isEmpty()) dialog.setDefaultSuffix(request.defaultExt);
   if (!request.fileName.isEmpty()) dialog.selectFile(QFileInfo(request.fileName).fileName());
+  if (request.helpContext != 0) {
+    dialog.setProperty(kHelpContextIdProperty, request.helpContext);
+    EnableContextHelp(dialog);
+  }
 
-  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+  while (RunWindowModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString chosen = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
     const QString refusal = RefusalOfChosenFile(chosen, request.flags);
     if (refusal.isEmpty()) {
@@ -77,23 +97,23 @@ std::optional<QString> QtDialogService::GetSaveFileName(const FileDialogRequest&
 }
 
 std::optional<QColor> QtDialogService::GetColour(const QColor& current) {
-  const QColor chosen = QColorDialog::getColor(current, parent_);
-  if (!chosen.isValid()) return std::nullopt;
-  return chosen;
+  QColorDialog dialog(current, parent_);
+  if (RunWindowModal(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.selectedColor();
 }
 
 bool QtDialogService::AskYesNo(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  return RunWindowModal(box) == QMessageBox::Yes;
 }
 
 void QtDialogService::ShowError(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent_);
-  box.exec();
+  RunWindowModal(box);
 }
 
-void QtDialogService::RunModal(QDialog& dialog) { dialog.exec(); }
+void QtDialogService::RunModal(QDialog& dialog) { RunWindowModal(dialog); }
 
 }  // namespace quorvel

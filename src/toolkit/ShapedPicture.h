@@ -18,14 +18,20 @@ class ShapedPicture : public QWidget {
   // goes with it.
   explicit ShapedPicture(QWidget& owner);
 
-  // Shows `picture` cut to `shape`, in picture pixels. A shape without
-  // pixels leaves nothing to show, so the window hides.
-  void Show(const QImage& picture, const QRegion& shape);
+  // Shows `picture` divided in size by `divisor`, cut to `shape` (in the
+  // window's pixels). A shape without pixels leaves nothing to show, so
+  // the window hides.
+  void Show(const QImage& picture, const QRegion& shape, int divisor = 1);
+
+ signals:
+  // The user asked it to close.
+  void CloseRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QImage picture_;

@@ -13,6 +13,10 @@ class WrappingButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
+  // Where the caption goes: the button's contents, less the arrow of its
+  // menu if it has one.
+  QRect CaptionRect() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 };

@@ -26,7 +26,8 @@ class FinishWiring : public ::testing::Test {
     QImage image(6, 4, QImage::Format_RGB32);
     image.fill(QColor(255, 0, 255));
     for (QPoint p : {QPoint(1, 1), QPoint(2, 1), QPoint(1, 2), QPoint(2, 2)}) image.setPixel(p, qRgb(0x30, 0x30, 0x30));
-    const QString picture = QString::fromStdString(folder.Path("block.bmp"));
+    std::filesystem::create_directory(folder.Path("skins"));
+    const QString picture = QString::fromStdString(folder.Path("skins/block.bmp"));
     ASSERT_TRUE(image.save(picture, "BMP"));
     form.SetEventPump([] {});
     form.Startup(picture);
@@ -63,6 +64,32 @@ TEST_F(FinishWiring, CancelLeavesTheWorkUnsaved) {
   form.TraceButton().click();
   EXPECT_FALSE(form.TraceSaved);
   EXPECT_FALSE(std::filesystem::exists(target.toStdString()));
+}
+
+// The file dialogs start beside the picture, whatever the working folder;
+// once a region file is saved, Finish offers its folder again, and Load
+// Bitmap still the picture's.
+TEST_F(FinishWiring, FileDialogsStartBesideThePictureThenTheRegionFile) {
+  const QString skins = QString::fromStdString(folder.Path("skins"));
+  const QString elsewhere = QString::fromStdString(folder.Path("elsewhere"));
+  std::filesystem::create_directory(elsewhere.toStdString());
+  dialogs.saveAnswers.push_back(std::nullopt);
+  form.TraceButton().click();
+  ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(dialogs.saveRequests.back().initDir, skins);
+
+  dialogs.saveAnswers.push_back(elsewhere + QStringLiteral("/region.txt"));
+  dialogs.modalScripts.push_back([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+  form.TraceButton().click();
+  ASSERT_TRUE(form.TraceSaved);
+  dialogs.saveAnswers.push_back(std::nullopt);
+  form.TraceButton().click();
+  EXPECT_EQ(dialogs.saveRequests.back().initDir, elsewhere);
+
+  dialogs.openAnswers.push_back(std::nullopt);
+  form.LoadButton().click();
+  ASSERT_EQ(dialogs.openRequests.size(), 1u);
+  EXPECT_EQ(dialogs.openRequests.back().initDir, skins);
 }
 
 }  // namespace

@@ -86,7 +86,11 @@ class Probe {
 
   bool Run() {
     writes_ = std::make_unique<WriteCounter>(folder_.Root(), kRegionFile);
-    running_.Start(folder_.Root(), {program_, sample_});
+    // The Save dialog offers the region file beside the picture: a copy in
+    // the probe's folder keeps it out of the sources.
+    const std::string picture = folder_.Path("skin.bmp");
+    fs::copy_file(sample_, picture);
+    running_.Start(folder_.Root(), {program_, picture});
     return TraceAndFinish() && AcceptTheSaveDialogWithEnterLeftHeld() && SavedOnceAndNothingOpen() &&
            EnterHeldInTheMainWindowAnswersNoDialog();
   }

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ContextIDs.h"
+#include "app/ReadingPanel.h"
+#include "app/RegionPreview.h"
+#include "toolkit/ShapedPicture.h"
 #include "app/SaveOptions.h"
 #include "app/TraceEdgeForm.h"
 #include "support/RecordingHelpViewer.h"
@@ -75,6 +78,21 @@ TEST(SaveOptionsHelpTest, F1ShowsTheTopicOfTheFocusedControl) {
   EXPECT_EQ(viewer.calls[0].command, HELP_CONTEXT);
   EXPECT_EQ(viewer.calls[0].data, 340u);
   EXPECT_EQ(viewer.calls[0].owner, &dialog);
+}
+
+// F1 works in the preview's windows too: it shows the preview's topic.
+TEST_F(HelpWiringTest, F1InThePreviewShowsItsTopic) {
+  for (QWidget* window : {static_cast<QWidget*>(&form_.Preview().PreviewWindow()),
+                          static_cast<QWidget*>(&form_.Preview().Panel())}) {
+    viewer_.calls.clear();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F1);
+    ASSERT_EQ(viewer_.calls.size(), 1u) << window->objectName().toStdString();
+    EXPECT_EQ(viewer_.calls[0].command, HELP_CONTEXT);
+    EXPECT_EQ(viewer_.calls[0].data, 360u);
+  }
 }
 
 }  // namespace

@@ -2,18 +2,26 @@
 // opens the region preview and reads the shape the X server gives its
 // window: it must hold exactly the pixels that the union reading of the
 // same polygons gives, as quorvel-cli trace writes them for the same
-// answers, and the window must be the bitmap's size.
+// answers, and the window must be the bitmap's size. Then the same for a
+// 2000 x 1500 noise picture and one exact outline, whose shape takes far
+// more rectangles than one request to the X server may carry.
 //
 // usage: preview_shape_probe PROGRAM CLI SAMPLE_BMP   (exit code 0: passed)
+
+// Before X11, whose macros would break Qt's headers.
+#include <QImage>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -28,6 +36,8 @@ namespace {
 using namespace quorvel::test;
 
 const char* const kPreviewTitle = "Quorvel Preview";
+// The button whose menu chooses traced or exact outlines.
+constexpr TwipsRect kOutlineChoiceButton{0, 1980, 1035, 465};
 
 // The width and height in a bitmap file's header.
 std::optional<std::pair<int, int>> BitmapSize(const std::string& path) {
@@ -43,6 +53,104 @@ std::optional<std::pair<int, int>> BitmapSize(const std::string& path) {
   };
   const int height = at(22);
   return std::make_pair(static_cast<int>(at(18)), height < 0 ? -height : height);
+}
+
+// The preview's X shape holds exactly the pixels flagged in `expected`
+// (width x height, row by row), and the window is that size.
+bool ShapeHolds(Display* display, Window preview, int width, int height, const std::vector<uint8_t>& expected) {
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, preview, &attributes);
+  if (attributes.width != width || attributes.height != height) {
+    return Fail("the preview is " + std::to_string(attributes.width) + " x " + std::to_string(attributes.height) +
+                ", the bitmap " + std::to_string(width) + " x " + std::to_string(height));
+  }
+  int count = 0, ordering = 0;
+  XRectangle* rectangles = XShapeGetRectangles(display, preview, ShapeBounding, &count, &ordering);
+  std::vector<uint8_t> shaped(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  bool outside = false;
+  for (int i = 0; i < count; ++i) {
+    const XRectangle& r = rectangles[i];
+    for (int y = r.y; y < r.y + r.height; ++y) {
+      for (int x = r.x; x < r.x + r.width; ++x) {
+        if (x < 0 || y < 0 || x >= width || y >= height) {
+          outside = true;
+        } else {
+          shaped[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = 1;
+        }
+      }
+    }
+  }
+  if (rectangles) XFree(rectangles);
+  if (outside) return Fail("the shape reaches beyond the window");
+  long differing = 0, inside = 0;
+  for (std::size_t i = 0; i < shaped.size(); ++i) {
+    differing += shaped[i] != expected[i];
+    inside += expected[i];
+  }
+  if (inside == 0) return Fail("the expected region is empty: the probe tested nothing");
+  if (differing != 0) {
+    return Fail("the X shape (" + std::to_string(count) + " rectangles) differs from the region in " +
+                std::to_string(differing) + " pixels");
+  }
+  std::printf("the preview's X shape is the region: %ld pixels in %d rectangles\n", inside, count);
+  return true;
+}
+
+// Presses Alt+P until the preview shows: the button it presses shows only
+// once a long trace step has added an outline. Each press is given time to
+// show the preview, so that none closes it again.
+std::optional<Window> OpenPreview(const Desktop& screen, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    screen.Chord(XK_Alt_L, XK_p);
+    if (const std::optional<Window> preview = screen.WaitShown(kPreviewTitle)) return preview;
+  }
+  Fail("Alt+P did not show the preview");
+  return std::nullopt;
+}
+
+// A 2000 x 1500 picture, one exact outline added: the visible pixels form
+// one shape holed by lone key-coloured pixels at random even positions
+// (no two touch, not even at a corner), so that the one outline holds
+// every visible pixel and its union region has some 300 000 rectangles.
+bool NoisePreviewHoldsEveryVisiblePixel(Display* display, const Desktop& screen, const std::string& program) {
+  constexpr int kWidth = 2000, kHeight = 1500;
+  QImage noise(kWidth, kHeight, QImage::Format_RGB32);
+  noise.fill(qRgb(40, 90, 40));
+  std::mt19937 random(2000);
+  std::bernoulli_distribution hole(0.4);
+  std::vector<uint8_t> visible(static_cast<std::size_t>(kWidth) * kHeight, 1);
+  for (int y = 0; y < kHeight; y += 2) {
+    for (int x = 0; x < kWidth; x += 2) {
+      if ((x == 0 && y == 0) || hole(random)) {  // the top-left pixel gives the key colour
+        noise.setPixel(x, y, qRgb(255, 0, 255));
+        visible[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] = 0;
+      }
+    }
+  }
+  // The windows of a program that has just ended may linger for a moment.
+  if (!WaitFor([&] { return !screen.Shown(kMainTitle) && !screen.Shown(kPreviewTitle); })) {
+    return Fail("the windows of the program before did not go");
+  }
+  const std::string picture = std::filesystem::temp_directory_path() / "quorvel-noise-2000x1500.bmp";
+  if (!noise.save(QString::fromStdString(picture), "BMP")) return Fail("cannot write the noise picture");
+  RunningProgram running;
+  running.Start(".", {program, picture});
+  const std::optional<Window> main = screen.WaitShown(kMainTitle);
+  if (!main) return Fail("the main window did not show for the noise picture");
+  screen.Click(*main, kOutlineChoiceButton);  // its menu takes the keys
+  Sleep(500ms);
+  screen.Key(XK_o, true);  // Exact outlines
+  screen.Key(XK_o, false);
+  Sleep(300ms);
+  screen.Click(*main, kTraceButton);
+  Sleep(300ms);
+  screen.Click(*main, kAddButton);  // waits for the step, then adds the first outline
+  const std::optional<Window> preview = OpenPreview(screen, 90s);
+  std::filesystem::remove(picture);
+  if (!preview) return false;
+  Sleep(1s);
+  return ShapeHolds(display, *preview, kWidth, kHeight, visible);
 }
 
 class Probe {
@@ -64,9 +172,8 @@ class Probe {
   }
 
   bool OpenThePreview() {
-    screen_.Chord(XK_Alt_L, XK_p);
-    const std::optional<Window> preview = screen_.WaitShown(kPreviewTitle);
-    if (!preview) return Fail("Alt+P did not show the preview");
+    const std::optional<Window> preview = OpenPreview(screen_, 10s);
+    if (!preview) return false;
     preview_ = *preview;
     Sleep(300ms);
     return true;
@@ -76,46 +183,12 @@ class Probe {
     const std::optional<std::pair<int, int>> size = BitmapSize(sample_);
     if (!size) return Fail("cannot read the sample's size");
     const auto [width, height] = *size;
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display_, preview_, &attributes);
-    if (attributes.width != width || attributes.height != height) {
-      return Fail("the preview is " + std::to_string(attributes.width) + " x " + std::to_string(attributes.height) +
-                  ", the bitmap " + std::to_string(width) + " x " + std::to_string(height));
-    }
-
     std::istringstream file(CliTraceKeepingOutside(cli_, sample_));
     const quorvel::RegionReadResult read = quorvel::ReadRegionSection(file, "Normal");
     if (!std::holds_alternative<quorvel::RegionSection>(read)) return Fail("quorvel-cli trace wrote no region");
     const quorvel::RegionMask expected = quorvel::ReadRegion(std::get<quorvel::RegionSection>(read).polygons,
                                                              quorvel::RegionReading::Union, 0, 0, width, height);
-
-    int count = 0, ordering = 0;
-    XRectangle* rectangles = XShapeGetRectangles(display_, preview_, ShapeBounding, &count, &ordering);
-    std::vector<uint8_t> shaped(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    bool outside = false;
-    for (int i = 0; i < count; ++i) {
-      const XRectangle& r = rectangles[i];
-      for (int y = r.y; y < r.y + r.height; ++y) {
-        for (int x = r.x; x < r.x + r.width; ++x) {
-          if (x < 0 || y < 0 || x >= width || y >= height) {
-            outside = true;
-          } else {
-            shaped[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = 1;
-          }
-        }
-      }
-    }
-    if (rectangles) XFree(rectangles);
-    if (outside) return Fail("the shape reaches beyond the window");
-    long differing = 0, inside = 0;
-    for (std::size_t i = 0; i < shaped.size(); ++i) {
-      differing += shaped[i] != expected.inside[i];
-      inside += expected.inside[i];
-    }
-    if (inside == 0) return Fail("the expected region is empty: the probe tested nothing");
-    if (differing != 0) return Fail("the X shape differs from the union region in " + std::to_string(differing) + " pixels");
-    std::printf("the preview's X shape is the union region: %ld pixels in %d rectangles\n", inside, count);
-    return true;
+    return ShapeHolds(display_, preview_, width, height, expected.inside);
   }
 
   Display* display_;
@@ -140,7 +213,9 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
     return 2;
   }
-  const bool passed = Probe(display, argv[1], argv[2], argv[3]).Run();
+  // One program at a time: each is ended before the next starts.
+  bool passed = Probe(display, argv[1], argv[2], argv[3]).Run();
+  passed = passed && NoisePreviewHoldsEveryVisiblePixel(display, Desktop(display), argv[1]);
   XCloseDisplay(display);
   return passed ? 0 : 1;
 }

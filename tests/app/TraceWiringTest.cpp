@@ -1,11 +1,17 @@
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
 
 #include "app/RegionPreview.h"
 #include "app/TraceEdgeForm.h"
@@ -185,6 +191,32 @@ TEST_F(TraceWiringTest, AnAddedOutlineIsAskedAboutHoweverThePictureWasLoaded) {
 }
 
 // Clicks that arrive while a step lets events run are carried out after it.
+// Every line the walks draw, retried walks' too, is erased: once no outline
+// is left the picture shows exactly as it did when it was loaded.
+TEST_F(TraceWiringTest, NoSpeckIsLeftOnThePictureOnceEveryOutlineIsAnswered) {
+  QImage noise(90, 60, QImage::Format_RGB32);
+  std::mt19937 random(25);
+  std::bernoulli_distribution key(0.3);
+  for (int y = 0; y < noise.height(); ++y) {
+    for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, key(random) ? qRgb(255, 0, 255) : qRgb(40, 40, 40));
+  }
+  noise.setPixel(0, 0, qRgb(255, 0, 255));
+  const QString path = test::QtPath(dir_, "noise.bmp");
+  ASSERT_TRUE(noise.save(path, "BMP"));
+  form_.SetEventPump([] {});
+  form_.Startup(path);
+  const QImage loaded = form_.PBox().grab().toImage();
+
+  form_.TraceButton().click();
+  int answered = 0;
+  for (; form_.AddButton().isEnabled(); ++answered) {
+    (answered % 2 ? form_.SkipButton() : form_.AddButton()).click();
+  }
+  ASSERT_GT(form_.Cycle().Stats().Retries, 0) << "no walk was retried: the picture tests too little";
+  EXPECT_GT(answered, 10);
+  EXPECT_EQ(form_.PBox().grab().toImage(), loaded);
+}
+
 TEST_F(TraceWiringTest, LoadClickedDuringTheMaskPassRunsAfterTheStep) {
   StartFromCommandLine();
   bool clicked = false;
@@ -274,6 +306,39 @@ TEST_F(TraceWiringTest, EnterPressesTheDefaultButton) {
   EXPECT_EQ(form_.Cycle().AcceptedTraces().size(), 1u);
 }
 
+// The button drawn as the default is the one Enter presses: a loaded
+// picture takes the focus from the button that loaded it, so that Enter
+// starts tracing; a focused button is drawn as the default while it has
+// the focus, and the default button again once it loses it.
+TEST_F(TraceWiringTest, TheButtonDrawnAsTheDefaultIsTheOneEnterPresses) {
+  form_.SetEventPump([] {});
+  form_.show();
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  const auto drawnAsDefault = [&] {
+    std::vector<QPushButton*> drawn;
+    for (QPushButton* each : form_.findChildren<QPushButton*>()) {
+      if (each->isDefault()) drawn.push_back(each);
+    }
+    return drawn;
+  };
+  form_.LoadButton().setFocus();
+  dialogs_.openAnswers.push_back(picture_);
+  form_.LoadButton().click();
+  EXPECT_EQ(drawnAsDefault(), std::vector<QPushButton*>{&form_.TraceButton()});
+  EXPECT_EQ(QApplication::focusWidget(), &form_.PBox());
+
+  form_.ChangeColour().setFocus();
+  EXPECT_EQ(drawnAsDefault(), std::vector<QPushButton*>{&form_.ChangeColour()});
+  dialogs_.colourAnswers.push_back(std::nullopt);
+  QTest::keyClick(&form_.ChangeColour(), Qt::Key_Return);
+  EXPECT_EQ(dialogs_.colourRequests, 1) << "Enter pressed the button drawn as the default";
+  EXPECT_EQ(form_.TraceButton().text(), "Start Tracing");
+
+  form_.PBox().setFocus();
+  EXPECT_EQ(drawnAsDefault(), std::vector<QPushButton*>{&form_.TraceButton()});
+}
+
 TEST_F(TraceWiringTest, ModeLabelWorksDuringTheMaskPass) {
   StartFromCommandLine();
   bool toggled = false;
@@ -286,6 +351,55 @@ TEST_F(TraceWiringTest, ModeLabelWorksDuringTheMaskPass) {
   form_.TraceButton().click();
   EXPECT_TRUE(toggled);
   EXPECT_EQ(form_.TransLabel().text(), "Solid Colour:");
+}
+
+// The line under the mode label underlines the mode's word, "Transparent"
+// or "Solid", and runs into no other.
+TEST_F(TraceWiringTest, TheLineUnderTheModeLabelUnderlinesTheModesWord) {
+  StartFromCommandLine();
+  const QWidget& line = *form_.findChild<QFrame*>(QStringLiteral("Line1"));
+  for (const char* word : {"Transparent", "Solid"}) {
+    SCOPED_TRACE(word);
+    const QLabel& label = form_.TransLabel();
+    ASSERT_TRUE(label.text().startsWith(QLatin1String(word)));
+    const QFontMetrics metrics(label.font());
+    const int captionLeft = label.x() + label.contentsRect().right() + 1 - metrics.horizontalAdvance(label.text());
+    EXPECT_GE(line.x(), captionLeft - 1) << "the line starts before the caption";
+    EXPECT_LT(line.geometry().right(), captionLeft + metrics.horizontalAdvance(QString::fromLatin1(word) + ' '))
+        << "the line runs into the next word";
+    EXPECT_GT(line.width(), metrics.horizontalAdvance(QString::fromLatin1(word)) / 2);
+    form_.TransLabelClick();
+  }
+}
+
+// The status line keeps its box after a load and once the Preview button
+// sits at its end, and its text keeps clear of the box.
+TEST_F(TraceWiringTest, TheStatusLineKeepsItsBox) {
+  StartFromCommandLine();
+  const QLabel& status = form_.StatusBar();
+  const auto boxed = [&] { return status.rect().contains(status.frameRect()) && status.frameWidth() > 0; };
+  EXPECT_TRUE(boxed()) << "after a load";
+  form_.TraceButton().click();
+  form_.AddButton().click();
+  ASSERT_TRUE(form_.Preview().Button().isVisible() || form_.Preview().Button().isVisibleTo(&form_));
+  EXPECT_TRUE(boxed()) << "with the Preview button";
+  EXPECT_GT(status.indent(), 0);
+}
+
+// Exact outlines are drawn in one go by the cycle, up to millions of lines:
+// the window lets its events run between them, so that it repaints and
+// the mode label still answers.
+TEST_F(TraceWiringTest, ModeLabelWorksWhileAnExactOutlineIsDrawn) {
+  StartFromCommandLine();
+  emit form_.ChoiceMenu().Chosen(OutlineChoice::ExactOutlines);
+  int pumped = 0;
+  form_.SetEventPump([&] {
+    if (++pumped == 1) emit form_.TransLabel().Clicked();
+  });
+  form_.TraceButton().click();
+  EXPECT_GT(pumped, 1);
+  EXPECT_EQ(form_.TransLabel().text(), "Solid Colour:");
+  EXPECT_TRUE(form_.AddButton().isEnabled());
 }
 
 // The region preview appears with the first Add, follows further Adds and

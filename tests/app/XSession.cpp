@@ -33,19 +33,59 @@ std::string Desktop::Title(Window window) const {
   return title;
 }
 
-std::vector<std::pair<Window, std::string>> Desktop::ShownWindows() const {
+std::vector<Window> Desktop::Children(Window window) const {
   Window root = 0, parent = 0, *children = nullptr;
   unsigned count = 0;
-  std::vector<std::pair<Window, std::string>> shown;
-  if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return shown;
-  for (unsigned i = 0; i < count; ++i) {
+  std::vector<Window> found;
+  if (XQueryTree(display_, window, &root, &parent, &children, &count)) found.assign(children, children + count);
+  if (children) XFree(children);
+  return found;
+}
+
+// A window manager puts each top-level window into a frame of its own:
+// the program's window is the titled one inside.
+Window Desktop::ClientIn(Window frame) const {
+  if (!Title(frame).empty()) return frame;
+  for (const Window child : Children(frame)) {
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable) {
-      shown.emplace_back(children[i], Title(children[i]));
+    if (!XGetWindowAttributes(display_, child, &attributes) || attributes.map_state != IsViewable) continue;
+    if (const Window client = ClientIn(child); !Title(client).empty()) return client;
+  }
+  return frame;
+}
+
+std::vector<std::pair<Window, std::string>> Desktop::ShownWindows() const {
+  std::vector<std::pair<Window, std::string>> shown;
+  for (const Window child : Children(DefaultRootWindow(display_))) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, child, &attributes) && attributes.map_state == IsViewable) {
+      const Window client = ClientIn(child);
+      shown.emplace_back(client, Title(client));
     }
   }
-  if (children) XFree(children);
   return shown;
+}
+
+Window Desktop::FrameOf(Window window) const {
+  const Window rootWindow = DefaultRootWindow(display_);
+  for (;;) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, window, &root, &parent, &children, &count)) return window;
+    if (children) XFree(children);
+    if (parent == rootWindow || parent == 0) return window;
+    window = parent;
+  }
+}
+
+PixelRect Desktop::ScreenRect(Window window) const {
+  const Window frame = FrameOf(window);
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display_, frame, &attributes);
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, frame, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  return {x, y, attributes.width + 2 * attributes.border_width, attributes.height + 2 * attributes.border_width};
 }
 
 std::optional<Window> Desktop::Shown(const std::string& title) const {
@@ -152,6 +192,66 @@ std::optional<Window> AddEveryOutline(const Desktop& screen) {
   }
   Sleep(300ms);
   return main;
+}
+
+std::string WindowManagerPath() {
+  const std::string found = CommandOutput("command -v openbox");
+  return found.substr(0, found.find_last_not_of('\n') + 1);
+}
+
+WindowManager::WindowManager(const std::string& path) {
+  pid_ = fork();
+  if (pid_ == 0) {
+    execl(path.c_str(), path.c_str(), "--sm-disable", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+}
+
+WindowManager::~WindowManager() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+bool ManagerRunning(Display* display) {
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool marked = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                                         &type, &format, &items, &after, &data) == Success &&
+                      items > 0;
+  if (data) XFree(data);
+  return marked;
+}
+
+namespace {
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+}  // namespace
+
+int RunUnderWindowManager(const std::function<bool(Display*)>& probe) {
+  constexpr int kSkipped = 77;
+  const std::string manager = WindowManagerPath();
+  if (manager.empty()) {
+    std::printf("openbox is not installed: no window manager to run under (scripts/install-deps.sh installs it)\n");
+    return kSkipped;
+  }
+  Display* display = OpenDisplayWithXTest();
+  if (!display) return 2;
+  XSetErrorHandler(IgnoreXErrors);
+  bool passed = false;
+  {
+    WindowManager running(manager);
+    if (WaitFor([&] { return ManagerRunning(display); })) {
+      passed = probe(display);
+    } else {
+      std::fprintf(stderr, "the window manager did not start\n");
+    }
+  }
+  XCloseDisplay(display);
+  return passed ? 0 : 1;
 }
 
 std::string CommandOutput(const std::string& command) {

@@ -25,6 +25,19 @@ constexpr int kTwipsPerPixel = 1440 / 96;
 struct TwipsRect {
   int left, top, width, height;
 };
+// A rectangle of screen pixels.
+struct PixelRect {
+  int left, top, width, height;
+
+  bool Intersects(const PixelRect& other) const {
+    return left < other.left + other.width && other.left < left + width && top < other.top + other.height &&
+           other.top < top + height;
+  }
+  bool Contains(const PixelRect& other) const {
+    return other.left >= left && other.top >= top && other.left + other.width <= left + width &&
+           other.top + other.height <= top + height;
+  }
+};
 // Buttons of the main window.
 constexpr TwipsRect kTraceButton{2760, 0, 1275, 375};
 constexpr TwipsRect kAddButton{0, 540, 1035, 375};
@@ -42,6 +55,9 @@ class Desktop {
   std::vector<std::pair<Window, std::string>> ShownWindows() const;
   std::optional<Window> Shown(const std::string& title) const;
   std::optional<Window> WaitShown(const std::string& title) const;
+  // Where `window` lies on the screen with the frame the window manager put
+  // round it.
+  PixelRect ScreenRect(Window window) const;
   bool HasFocus(Window window) const;
 
   // A left click in the middle of `button` of `window`.
@@ -55,6 +71,10 @@ class Desktop {
   void Chord(KeySym modifier, KeySym key) const;
 
  private:
+  std::vector<Window> Children(Window window) const;
+  Window ClientIn(Window frame) const;
+  Window FrameOf(Window window) const;
+
   Display* display_;
 };
 
@@ -86,6 +106,32 @@ class RunningProgram {
 // sample's three outlines, as trace --keep-outside adds them. Gives the main
 // window, or nothing (and says so) when it did not show.
 std::optional<Window> AddEveryOutline(const Desktop& screen);
+
+// The window manager the probes that need one run (openbox), or nothing
+// when it is not installed.
+std::string WindowManagerPath();
+
+// A window manager started for the display, ended when this goes.
+class WindowManager {
+ public:
+  explicit WindowManager(const std::string& path);
+  ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+ private:
+  pid_t pid_ = 0;
+};
+
+// Whether a window manager has taken the screen: it marks the root window.
+bool ManagerRunning(Display* display);
+
+// The exit code of a probe that needs a window manager: runs `probe` on the
+// display of $DISPLAY (X errors ignored: windows come and go while the
+// probe lists them) with the window manager running; 0 when it passed, 1
+// when it failed, 2 when the display cannot be used, 77 (skipped) without a
+// window manager.
+int RunUnderWindowManager(const std::function<bool(Display*)>& probe);
 
 // What a shell command prints.
 std::string CommandOutput(const std::string& command);

@@ -1,6 +1,13 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include "support/RecordingHelpViewer.h"
+#include "toolkit/ContextHelp.h"
 
 #include "toolkit/FileFilter.h"
 #include "toolkit/OpenFileFlags.h"
@@ -67,6 +74,40 @@ TEST_F(RefusalTest, NoReadOnlyReturn) {
   EXPECT_TRUE(RefusalOfChosenFile(Path("locked.bmp"), kNoReadOnlyReturn).contains("read-only"));
   EXPECT_TRUE(RefusalOfChosenFile(Path("locked.bmp"), kFileMustExist).isEmpty());
   EXPECT_TRUE(RefusalOfChosenFile(Path("skin.bmp"), kNoReadOnlyReturn).isEmpty());
+}
+
+// The real file dialog, started in the folder asked for, is modal to the
+// program's window only (a help window of its own stays usable), and F1 in
+// it shows its help topic. A bare file name names no folder.
+TEST(QtFileDialogTest, StartsInTheFolderAskedForModalToTheWindowAndAnswersF1) {
+  test::TempFolder dir;
+  const QString folder = test::QtPath(dir);
+  QWidget window;
+  QtDialogService dialogs(&window);
+  test::RecordingHelpViewer viewer;
+  SetApplicationHelpFile(QStringLiteral("help.hlp"));
+  FileDialogRequest request;
+  request.fileName = QStringLiteral("region.txt");
+  request.initDir = folder;
+  request.helpContext = 250;
+  Qt::WindowModality modality = Qt::NonModal;
+  QString shownFolder;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    modality = dialog->windowModality();
+    shownFolder = dialog->directory().absolutePath();
+    dialog->activateWindow();
+    if (QTest::qWaitForWindowActive(dialog)) QTest::keyClick(dialog, Qt::Key_F1);
+    dialog->reject();
+  });
+  EXPECT_FALSE(dialogs.GetSaveFileName(request));
+  SetApplicationHelpFile(QString());
+  EXPECT_EQ(modality, Qt::WindowModal);
+  EXPECT_EQ(shownFolder, QDir(folder).absolutePath());
+  ASSERT_EQ(viewer.calls.size(), 1u);
+  EXPECT_EQ(viewer.calls[0].command, HELP_CONTEXT);
+  EXPECT_EQ(viewer.calls[0].data, 250u);
 }
 
 TEST(TwipsTest, FifteenTwipsPerPixelAtNinetySixDpi) {

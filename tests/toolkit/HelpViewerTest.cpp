@@ -1,4 +1,7 @@
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -119,6 +122,33 @@ TEST_F(HelpViewerTest, APartialKeyShowsTheOnlyMatchOrTheMatchingIndex) {
   const char none[] = "";
   EXPECT_NE(Call(HELP_PARTIALKEY, Address(none)), 0);
   EXPECT_TRUE(Shown().contains("PointList")) << Shown().toStdString();
+}
+
+// Every help window can reach every topic by itself: its contents, back
+// through the pages it showed, and a search of the keywords.
+TEST_F(HelpViewerTest, AHelpWindowHasContentsBackAndASearch) {
+  EXPECT_NE(Call(HELP_CONTEXT, 41), 0);
+  HelpBrowser& window = *viewer_.Window(QString());
+  EXPECT_FALSE(window.BackButton().isEnabled()) << "nothing shown before";
+
+  window.ContentsButton().click();
+  EXPECT_TRUE(Shown().contains("Sections") && Shown().contains("Points")) << Shown().toStdString();
+  emit window.anchorClicked(QUrl("topic:40"));
+  EXPECT_TRUE(Shown().contains("About points.")) << Shown().toStdString();
+
+  window.BackButton().click();
+  EXPECT_TRUE(Shown().contains("Sections") && Shown().contains("Points")) << "the contents again";
+  window.BackButton().click();
+  EXPECT_TRUE(Shown().contains("Pairs of numbers.")) << Shown().toStdString();
+  EXPECT_FALSE(window.BackButton().isEnabled());
+
+  QTest::keyClicks(&window.SearchField(), "numpo");
+  QTest::keyClick(&window.SearchField(), Qt::Key_Return);
+  EXPECT_TRUE(Shown().contains("About points.")) << "the one topic with the keyword";
+  window.SearchField().setText("section");
+  QTest::keyClick(&window.SearchField(), Qt::Key_Return);
+  EXPECT_TRUE(Shown().startsWith("Index")) << Shown().toStdString();
+  EXPECT_TRUE(dialogs_.errors.empty()) << Errors();
 }
 
 TEST_F(HelpViewerTest, ContentsFinderPopupAndHelpOnHelp) {

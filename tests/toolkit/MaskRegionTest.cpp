@@ -45,5 +45,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapeCase{"EmptyRowsBetween", {".##.", "....", ".##."}, 0, 0, 2}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
+// Shrunk, the region holds each pixel whose position times the divisor is
+// a pixel of the mask, also for a mask that does not start at a multiple.
+TEST(MaskRegionShrunkTest, HoldsThePixelsAtMultiplesOfTheDivisor) {
+  const RegionMask mask = test::MaskFromAscii({"#.#.##", "......", "##..#.", "......", "..####"}, 1, 0);
+  for (const int divisor : {1, 2, 3}) {
+    SCOPED_TRACE(divisor);
+    const QRegion region = MaskToRegion(mask, divisor);
+    for (int y = -1; y <= 6; ++y) {
+      for (int x = -1; x <= 8; ++x) {
+        EXPECT_EQ(region.contains(QPoint(x, y)), mask.At(x * divisor, y * divisor)) << x << "," << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -78,6 +78,28 @@ TEST_F(PictureSurfaceTest, LinesAreKeptUntilClearedAndNeverChangeThePicture) {
   EXPECT_EQ(surface_.grab().toImage().pixel(inner) & 0xFFFFFFu, static_cast<uint>(kKey));
 }
 
+// Clearing leaves the picture exactly as it was shown before any line,
+// whichever way a line runs: also one step back along one axis and many
+// along the other, and a single pixel.
+TEST(PictureSurfaceClearTest, ClearingErasesEveryLineExactly) {
+  QImage picture(12, 10, QImage::Format_RGB32);
+  picture.fill(QColor(255, 0, 0));
+  PictureSurface surface;
+  ASSERT_TRUE(surface.LoadPicture(picture));
+  const QImage untouched = surface.grab().toImage();
+  const std::pair<Coord, Coord> lines[] = {
+      {MakeCoord(5, 1), MakeCoord(4, 7)}, {MakeCoord(1, 6), MakeCoord(9, 5)}, {MakeCoord(8, 8), MakeCoord(2, 2)},
+      {MakeCoord(3, 3), MakeCoord(3, 3)}, {MakeCoord(9, 1), MakeCoord(8, 2)},
+  };
+  for (const auto& [from, to] : lines) {
+    SCOPED_TRACE(testing::Message() << "(" << from.X << "," << from.Y << ") to (" << to.X << "," << to.Y << ")");
+    surface.DrawLine(from, to, 0x00FF00);
+    ASSERT_NE(surface.grab().toImage(), untouched) << "the line was not drawn";
+    surface.ClearDrawing();
+    EXPECT_EQ(surface.grab().toImage(), untouched);
+  }
+}
+
 // A line the colour of the picture under it still shows by its edge: one
 // pixel each side, black along light lines and white along dark ones,
 // unless edges are off. The line itself is drawn over the edges.
@@ -123,7 +145,7 @@ TEST(PictureSurfaceEdgeTest, LinesGetAContrastingEdgeUnlessItIsOff) {
 }
 
 // At 3x each pixel is a 3 x 3 block, unsmoothed, lines too (their edge
-// stays one device pixel); the mouse still reports picture pixels.
+// stays one device pixel); the mouse still reports whole picture pixels.
 TEST_F(PictureSurfaceTest, ZoomShowsBlocksAndReportsPicturePixels) {
   surface_.SetZoom(3);
   EXPECT_EQ(surface_.size(), QSize(7 * 3 + 4, 6 * 3 + 4));
@@ -145,8 +167,8 @@ TEST_F(PictureSurfaceTest, ZoomShowsBlocksAndReportsPicturePixels) {
   QSignalSpy down(&surface_, &PictureSurface::MouseDown);
   QTest::mousePress(&surface_, Qt::LeftButton, {}, surface_.contentsRect().topLeft() + QPoint(7, 4));
   ASSERT_EQ(down.count(), 1);
-  EXPECT_FLOAT_EQ(down.first()[2].toFloat(), 7.0f / 3);
-  EXPECT_FLOAT_EQ(down.first()[3].toFloat(), 4.0f / 3);
+  EXPECT_EQ(down.first()[2].toFloat(), 2.0f) << "the pixel under the pointer, not a fraction of it";
+  EXPECT_EQ(down.first()[3].toFloat(), 1.0f);
 
   surface_.SetZoom(9);
   EXPECT_EQ(surface_.Zoom(), 8);
