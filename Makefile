@@ -7,6 +7,11 @@
 # `make install PREFIX=/usr/local` installs what the build made (DESTDIR is
 # honoured), `make uninstall` removes it again; `make package` builds the
 # Debian package and `make package-test` checks it.
+#
+# `make web` builds the page into build/web/ (the core compiled to
+# WebAssembly with Emscripten, in its own tree build/web-wasm), `make
+# serve-web` serves it on localhost, `make web-test` checks the page's module
+# against quorvel-cli.
 
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -19,7 +24,16 @@ PREFIX ?= /usr/local
 # No window in the instrumented trees: the core and the command line.
 INSTRUMENTED_FLAGS = $(CMAKE_FLAGS) -DQUORVEL_BUILD_WINDOW=OFF -DQUORVEL_BUILD_BENCHMARKS=OFF
 
+WEB_BUILD ?= build/web-wasm
+WEB_FOLDER ?= $(BUILD)/web
+WEB_PORT ?= 8000
+# Debian's Emscripten runs its helpers with the first node on PATH, which
+# finds Debian's JavaScript libraries only through NODE_PATH when it is not
+# Debian's own.
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+
 .PHONY: all deps configure build run test sanitize fuzz install uninstall package package-test
+.PHONY: web serve-web web-test
 
 all: build
 
@@ -67,6 +81,18 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(INSTRUMENTED_FLAGS) -DQUORVEL_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) --target quorvel_fuzzers -j $(JOBS)
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+web: deps
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WEB=ON \
+	  -DQUORVEL_WEB_FOLDER=$(abspath $(WEB_FOLDER)) -DQUORVEL_CLI=$(abspath $(BUILD))/src/cli/quorvel-cli >/dev/null
+	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+serve-web: web
+	@echo "Serving $(WEB_FOLDER) on http://localhost:$(WEB_PORT)/"
+	@cd $(WEB_FOLDER) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+web-test: build web
+	@ctest --test-dir $(WEB_BUILD) --output-on-failure
 
 # Measurements, not part of `make test`: the whole trace job against one
 # plain pass over the picture, on generated inputs, ending in tables of the

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth x11-apps libx11-dev libxtst-dev libxext-dev
   clang libclang-rt-dev
   dpkg-dev file lintian desktop-file-utils bash-completion groff-base
+  emscripten
 )
 
 missing=()
