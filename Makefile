@@ -11,7 +11,7 @@
 # `make web` builds the page into build/web/ (the core compiled to
 # WebAssembly with Emscripten, in its own tree build/web-wasm), `make
 # serve-web` serves it on localhost, `make web-test` checks the page's module
-# against quorvel-cli.
+# and the page itself in headless Chromium against quorvel-cli.
 
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -24,7 +24,7 @@ PREFIX ?= /usr/local
 # No window in the instrumented trees: the core and the command line.
 INSTRUMENTED_FLAGS = $(CMAKE_FLAGS) -DQUORVEL_BUILD_WINDOW=OFF -DQUORVEL_BUILD_BENCHMARKS=OFF
 
-WEB_BUILD ?= build/web-wasm
+WEB_BUILD ?= $(BUILD)/web-wasm
 WEB_FOLDER ?= $(BUILD)/web
 WEB_PORT ?= 8000
 # Debian's Emscripten runs its helpers with the first node on PATH, which
@@ -92,6 +92,7 @@ serve-web: web
 	@cd $(WEB_FOLDER) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 web-test: build web
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	@ctest --test-dir $(WEB_BUILD) --output-on-failure
 
 # Measurements, not part of `make test`: the whole trace job against one

@@ -10,13 +10,17 @@ packages=(
   xvfb xauth x11-apps libx11-dev libxtst-dev libxext-dev
   clang libclang-rt-dev
   dpkg-dev file lintian desktop-file-utils bash-completion groff-base
-  emscripten
+  emscripten chromium
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# The page's browser tests fetch their runner with npm. A node from elsewhere
+# may bring its own npm and conflict with Debian's, so only the missing
+# command is installed.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then

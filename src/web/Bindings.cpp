@@ -47,7 +47,13 @@ val OfferedOutline(const TraceSession& session) {
   return val::global("Int32Array").new_(view);
 }
 
-std::string Status(const TraceSession& session) { return StatusText(session.Progress()); }
+// The status line as the window words it, with its notice when the outline
+// on offer covers no pixel of the picture.
+std::string Status(const TraceSession& session) {
+  std::string text = StatusText(session.Progress());
+  if (session.OfferedLiesOutside()) text += " This outline lies outside the picture.";
+  return text;
+}
 int AcceptedCount(const TraceSession& session) { return static_cast<int>(session.Accepted().size()); }
 
 val RegionFile(const TraceSession& session, const std::string& section) {

@@ -1,6 +1,7 @@
 #include "web/TraceSession.h"
 
 #include "grid/WorkingArea.h"
+#include "regionfile/OutlineExtent.h"
 #include "regionfile/RegionFormat.h"
 #include "regionfile/RegionSections.h"
 #include "tracer/HeadlessTraceHost.h"
@@ -67,6 +68,11 @@ void TraceSession::Skip() {
 
 PolygonView TraceSession::OfferedOutline() const {
   return NoMoreEdges() ? PolygonView() : cycle_.OfferedOutline();
+}
+
+bool TraceSession::OfferedLiesOutside() const {
+  const PolygonView offered = OfferedOutline();
+  return !offered.empty() && LiesOutsidePicture(offered, surface_.BitmapWidth(), surface_.BitmapHeight());
 }
 
 std::string TraceSession::RegionFile(std::string_view section) const {

@@ -39,6 +39,8 @@ class TraceSession {
   // The outline on offer; empty once no edge is left.
   PolygonView OfferedOutline() const;
   bool NoMoreEdges() const { return noMoreEdges_; }
+  // Whether the outline on offer covers no pixel of the picture.
+  bool OfferedLiesOutside() const;
   const TraceProgress& Progress() const { return progress_; }
   const PolygonList& Accepted() const { return cycle_.AcceptedTraces(); }
 

@@ -6,11 +6,10 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { readBmp } = require('./bmp.cjs');
+const { cliRegionFile } = require('./cli.cjs');
 
 const [moduleJs, cli, sourceDir] = process.argv.slice(2);
 
@@ -22,23 +21,6 @@ const cases = [
   { name: 'sample skin, solid', picture: 'samples/skin.bmp', solid: true },
   { name: 'block', picture: 'tests/data/trace/block.bmp', solid: false },
 ];
-
-function cliRegionFile(picture, solid, section, oldFile) {
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvel-web-'));
-  try {
-    const output = path.join(work, 'region.txt');
-    const args = ['trace', picture, '-o', output, '--section', section, '--keep-outside'];
-    if (solid) args.push('--mode', 'solid');
-    if (oldFile) {
-      fs.writeFileSync(output, oldFile);
-      args.push('--append');
-    }
-    execFileSync(cli, args, { stdio: ['ignore', 'ignore', 'pipe'] });
-    return fs.readFileSync(output);
-  } finally {
-    fs.rmSync(work, { recursive: true, force: true });
-  }
-}
 
 function traceEveryOutline(core, picture, solid) {
   const { width, height, rgba } = readBmp(fs.readFileSync(picture));
@@ -69,9 +51,9 @@ async function main() {
     const session = traceEveryOutline(core, picture, c.solid);
     assert.ok(session.acceptedCount() > 0, `${c.name}: outlines were added`);
     const fresh = Buffer.from(session.regionFile('Normal'));
-    assert.ok(fresh.equals(cliRegionFile(picture, c.solid, 'Normal')), `${c.name}: new file as quorvel-cli writes it`);
+    assert.ok(fresh.equals(cliRegionFile(cli, picture, { solid: c.solid, section: 'Normal' })), `${c.name}: new file as quorvel-cli writes it`);
     const merged = Buffer.from(session.mergedRegionFile(OLD_FILE, 'Normal'));
-    assert.ok(merged.equals(cliRegionFile(picture, c.solid, 'Normal', OLD_FILE)), `${c.name}: appended as quorvel-cli appends`);
+    assert.ok(merged.equals(cliRegionFile(cli, picture, { solid: c.solid, section: 'Normal', oldFile: OLD_FILE })), `${c.name}: appended as quorvel-cli appends`);
     session.delete();
     console.log(`ok - ${c.name}`);
   }
