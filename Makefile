@@ -1,8 +1,9 @@
 # The two entry points of the README: `make run` and `make test`.
 # Both install missing Debian packages first, then configure and build.
-# `make test` then runs the core and command-line tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, each fuzzer briefly, and
-# checks the Debian package; `make fuzz FUZZ_SECONDS=600` fuzzes for longer.
+# `make test` then runs the page's tests (`make web-test`), the core and
+# command-line tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, each fuzzer briefly, and checks the Debian
+# package; `make fuzz FUZZ_SECONDS=600` fuzzes for longer.
 #
 # `make install PREFIX=/usr/local` installs what the build made (DESTDIR is
 # honoured), `make uninstall` removes it again; `make package` builds the
@@ -51,6 +52,7 @@ run: build
 
 test: build
 	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory web-test
 	@$(MAKE) --no-print-directory sanitize
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 	@$(MAKE) --no-print-directory package-test
