@@ -1,6 +1,7 @@
 // The region file quorvel-cli trace writes for a picture, adding every
-// outline as a user clicking "Add" until none is left would; appended to
-// `oldFile` when given.
+// outline (but those numbered in `skip`) as a user clicking "Add" until none
+// is left would; the colour from pixel `colour` ("X,Y") or the top-left;
+// appended to `oldFile` when given.
 'use strict';
 
 const { execFileSync } = require('node:child_process');
@@ -8,12 +9,14 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 
-function cliRegionFile(cli, picture, { solid, section, oldFile }) {
+function cliRegionFile(cli, picture, { solid, section, colour, skip, oldFile }) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvel-web-'));
   try {
     const output = path.join(work, 'region.txt');
     const args = ['trace', picture, '-o', output, '--section', section, '--keep-outside'];
     if (solid) args.push('--mode', 'solid');
+    if (colour) args.push('--colour', colour);
+    if (skip) args.push('--skip', skip);
     if (oldFile) {
       fs.writeFileSync(output, oldFile);
       args.push('--append');
