@@ -128,6 +128,18 @@ async function main() {
       fs.rmSync(work, { recursive: true, force: true });
     }
 
+    // A file that is no picture is refused in the window's words, and the
+    // picture loaded before stays.
+    const [dialog] = await Promise.all([
+      page.waitForEvent('dialog'),
+      page.setInputFiles('#load', path.join(sourceDir, 'tests/data/hostile/not-a-picture.bmp')),
+    ]);
+    assert.equal(dialog.message(), 'The bitmap "not-a-picture.bmp" could not be loaded.\n\n' +
+      'The file is not a picture this browser can read.\n\nNothing has been changed.');
+    await dialog.accept();
+    assert.equal(await page.getAttribute('#bitmap', 'width'), '275');
+    console.log('ok - a file that is no picture refused');
+
     assert.deepEqual(errors, [], 'the page ran without errors');
     assert.deepEqual(foreign, [], 'the page asked nothing beyond its own folder');
   } finally {

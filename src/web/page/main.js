@@ -1,6 +1,6 @@
 // The page's form: the window's workflow over a picture the browser
 // decoded, with the trace session in a worker.
-import { colourAt, cssColour, decodePicture } from './picture.js';
+import { colourAt, cssColour, decodePicture, PictureRefusal } from './picture.js';
 
 const TEXTS = {
   startTracing: 'Start Tracing',
@@ -30,6 +30,12 @@ const ui = {
 };
 
 const worker = new Worker('trace-worker.js');
+// Without the module nothing can be traced; a page opened from the disk
+// (file://) cannot start its worker.
+worker.onerror = () => {
+  ui.status.value = 'The tracing module could not be started; serve this folder from a web server.';
+  for (const control of [ui.trace, ui.add, ui.skip]) control.disabled = true;
+};
 let nextId = 0;
 const pending = new Map();
 worker.onmessage = ({ data }) => {
@@ -84,13 +90,15 @@ async function loadPicture(file) {
   let picture;
   try {
     picture = await decodePicture(file);
-  } catch {
-    window.alert(TEXTS.loadFailure(file.name, 'The file is not a picture this browser can read.'));
+  } catch (error) {
+    // A canvas too large for the browser's memory fails without a refusal of ours.
+    const reason = error instanceof PictureRefusal ? error.message : 'The browser has not enough memory for it.';
+    window.alert(TEXTS.loadFailure(file.name, reason));
     return;
   }
   const { loaded, colour } = await ask('load', picture);
   if (!loaded) {
-    window.alert(TEXTS.loadFailure(file.name, 'The picture is too large.'));
+    window.alert(TEXTS.loadFailure(file.name, 'The picture has no pixels.'));
     return;
   }
   Object.assign(form, { picture, colour, tracing: false, accepted: 0, saved: true });
