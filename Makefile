@@ -34,7 +34,7 @@ WEB_PORT ?= 8000
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
 .PHONY: all deps configure build run test sanitize fuzz install uninstall package package-test
-.PHONY: web serve-web web-test
+.PHONY: web-deps web serve-web web-test
 
 all: build
 
@@ -84,7 +84,10 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) --target quorvel_fuzzers -j $(JOBS)
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-web: deps
+web-deps:
+	@bash scripts/install-deps.sh --web
+
+web: web-deps
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WEB=ON \
 	  -DQUORVEL_WEB_FOLDER=$(abspath $(WEB_FOLDER)) -DQUORVEL_CLI=$(abspath $(BUILD))/src/cli/quorvel-cli >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
