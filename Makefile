@@ -1,12 +1,18 @@
 # The two entry points of the README: `make run` and `make test`.
 # Both install missing Debian packages first, then configure and build.
-# `make test` then runs the core and command-line tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, each fuzzer briefly, and
-# checks the Debian package; `make fuzz FUZZ_SECONDS=600` fuzzes for longer.
+# `make test` then runs the page's tests (`make web-test`), the core and
+# command-line tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, each fuzzer briefly, and checks the Debian
+# package; `make fuzz FUZZ_SECONDS=600` fuzzes for longer.
 #
 # `make install PREFIX=/usr/local` installs what the build made (DESTDIR is
 # honoured), `make uninstall` removes it again; `make package` builds the
 # Debian package and `make package-test` checks it.
+#
+# `make web` builds the page into build/web/ (the core compiled to
+# WebAssembly with Emscripten, in its own tree build/web-wasm), `make
+# serve-web` serves it on localhost, `make web-test` checks the page's module
+# and the page itself in headless Chromium against quorvel-cli.
 
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -19,7 +25,16 @@ PREFIX ?= /usr/local
 # No window in the instrumented trees: the core and the command line.
 INSTRUMENTED_FLAGS = $(CMAKE_FLAGS) -DQUORVEL_BUILD_WINDOW=OFF -DQUORVEL_BUILD_BENCHMARKS=OFF
 
+WEB_BUILD ?= $(BUILD)/web-wasm
+WEB_FOLDER ?= $(BUILD)/web
+WEB_PORT ?= 8000
+# Debian's Emscripten runs its helpers with the first node on PATH, which
+# finds Debian's JavaScript libraries only through NODE_PATH when it is not
+# Debian's own.
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+
 .PHONY: all deps configure build run test sanitize fuzz install uninstall package package-test
+.PHONY: web-deps web serve-web web-test
 
 all: build
 
@@ -37,6 +52,7 @@ run: build
 
 test: build
 	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory web-test
 	@$(MAKE) --no-print-directory sanitize
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 	@$(MAKE) --no-print-directory package-test
@@ -67,6 +83,22 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(INSTRUMENTED_FLAGS) -DQUORVEL_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) --target quorvel_fuzzers -j $(JOBS)
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+web-deps:
+	@bash scripts/install-deps.sh --web
+
+web: web-deps
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WEB=ON \
+	  -DQUORVEL_WEB_FOLDER=$(abspath $(WEB_FOLDER)) -DQUORVEL_CLI=$(abspath $(BUILD))/src/cli/quorvel-cli >/dev/null
+	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+serve-web: web
+	@echo "Serving $(WEB_FOLDER) on http://localhost:$(WEB_PORT)/"
+	@cd $(WEB_FOLDER) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+web-test: build web
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@ctest --test-dir $(WEB_BUILD) --output-on-failure
 
 # Measurements, not part of `make test`: the whole trace job against one
 # plain pass over the picture, on generated inputs, ending in tables of the

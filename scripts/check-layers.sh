@@ -11,8 +11,8 @@ src="${1:-$(cd "$(dirname "$0")/../src" && pwd)}"
 
 # Each layer's rank: a file may include from a layer of lower rank, or from
 # its own folder. cli and toolkit stand side by side and see nothing of
-# each other.
-declare -A rank=([grid]=0 [tracer]=1 [regionfile]=2 [picture]=3 [cli]=4 [toolkit]=4 [app]=5)
+# each other. web (the page's module) stands on the core alone.
+declare -A rank=([grid]=0 [tracer]=1 [regionfile]=2 [picture]=3 [web]=3 [cli]=4 [toolkit]=4 [app]=5)
 core=" grid tracer regionfile "
 
 offences=0

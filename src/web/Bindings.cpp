@@ -1,0 +1,88 @@
+// The module's face to JavaScript: TraceSession as the class `TraceSession`.
+// Bytes cross as Uint8Array both ways, so that section names and old region
+// files keep every byte; outlines cross as an Int32Array of x, y pairs.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <vector>
+
+#include "web/StatusText.h"
+#include "web/TraceSession.h"
+
+namespace quorvel {
+
+namespace {
+
+using emscripten::val;
+
+val Uint8ArrayOf(const std::string& bytes) {
+  const val view(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data())));
+  return val::global("Uint8Array").new_(view);  // a copy: the view dies with `bytes`
+}
+
+// Bytes come in as std::string, which embind fills from a Uint8Array (or a
+// Uint8ClampedArray, as a canvas gives) byte for byte, or from a string as UTF-8.
+bool Load(TraceSession& session, const std::string& rgba, int width, int height) {
+  return session.Load(rgba, width, height);
+}
+
+void SetRule(TraceSession& session, bool solid, int colour) {
+  session.SetRule(ColourRule{solid ? ColourMode::Solid : ColourMode::Transparent, colour});
+}
+
+bool IsSolid(const TraceSession& session) { return !session.Rule().IsTransparentMode(); }
+int ChosenColour(const TraceSession& session) { return session.Rule().chosen; }
+
+val OfferedOutline(const TraceSession& session) {
+  const PolygonView outline = session.OfferedOutline();
+  std::vector<int32_t> points;
+  points.reserve(outline.size() * 2);
+  for (const Coord& p : outline) {
+    points.push_back(p.X);
+    points.push_back(p.Y);
+  }
+  const val view(emscripten::typed_memory_view(points.size(), points.data()));
+  return val::global("Int32Array").new_(view);
+}
+
+// The status line as the window words it, with its notice when the outline
+// on offer covers no pixel of the picture.
+std::string Status(const TraceSession& session) {
+  std::string text = StatusText(session.Progress());
+  if (session.OfferedLiesOutside()) text += " This outline lies outside the picture.";
+  return text;
+}
+int AcceptedCount(const TraceSession& session) { return static_cast<int>(session.Accepted().size()); }
+
+val RegionFile(const TraceSession& session, const std::string& section) {
+  return Uint8ArrayOf(session.RegionFile(section));
+}
+
+val MergedRegionFile(const TraceSession& session, const std::string& oldFile, const std::string& section) {
+  return Uint8ArrayOf(session.MergedRegionFile(oldFile, section));
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(quorvel) {
+  emscripten::class_<TraceSession>("TraceSession")
+      .constructor<>()
+      .function("load", &Load)
+      .function("pixelColour", &TraceSession::PixelColour)
+      .function("setRule", &SetRule)
+      .function("isSolid", &IsSolid)
+      .function("chosenColour", &ChosenColour)
+      .function("startTracing", &TraceSession::StartTracing)
+      .function("add", &TraceSession::Add)
+      .function("skip", &TraceSession::Skip)
+      .function("offeredOutline", &OfferedOutline)
+      .function("noMoreEdges", &TraceSession::NoMoreEdges)
+      .function("status", &Status)
+      .function("acceptedCount", &AcceptedCount)
+      .function("regionFile", &RegionFile)
+      .function("mergedRegionFile", &MergedRegionFile);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,15 @@
+#pragma once
+// The page's status line for the trace cycle's progress, in the window's words.
+
+#include <string>
+
+#include "grid/TraceProgress.h"
+
+namespace quorvel {
+
+// "Reading Bitmap...  (P% done)", "Resolving Edges...", "Tracing Edges...",
+// "Tracing Edges (Attempt N of M possibles)...", "Done.",
+// "No more edges to trace." or, for exact outlines, "Exact outline N of M.".
+std::string StatusText(const TraceProgress& progress);
+
+}  // namespace quorvel

@@ -1,0 +1,191 @@
+// The page's form: the window's workflow over a picture the browser
+// decoded, with the trace session in a worker.
+import { colourAt, cssColour, decodePicture, PictureRefusal } from './picture.js';
+
+const TEXTS = {
+  startTracing: 'Start Tracing',
+  finish: 'Finish',
+  transparentMode: 'Transparent Colour:',
+  solidMode: 'Solid Colour:',
+  toggleHint: 'Click the Transparent Colour label to toggle between solid/Transparent colour select',
+  loadUnsaved: 'You have not yet saved the trace you were working on.  Load new bitmap anyway?',
+  loadFailure: (name, reason) => `The bitmap "${name}" could not be loaded.\n\n${reason}\n\nNothing has been changed.`,
+};
+
+const $ = (id) => document.getElementById(id);
+const ui = {
+  load: $('load'),
+  trace: $('trace'),
+  mode: $('mode'),
+  colour: $('colour'),
+  add: $('add'),
+  skip: $('skip'),
+  picture: $('picture'),
+  bitmap: $('bitmap'),
+  outline: $('outline'),
+  status: $('status'),
+  saveOptions: $('save-options'),
+  section: $('section'),
+  oldFile: $('old-file'),
+};
+
+const worker = new Worker('trace-worker.js');
+// Without the module nothing can be traced; a page opened from the disk
+// (file://) cannot start its worker.
+worker.onerror = () => {
+  ui.status.value = 'The tracing module could not be started; serve this folder from a web server.';
+  for (const control of [ui.trace, ui.add, ui.skip]) control.disabled = true;
+};
+let nextId = 0;
+const pending = new Map();
+worker.onmessage = ({ data }) => {
+  const { resolve, reject } = pending.get(data.id);
+  pending.delete(data.id);
+  if (data.error) reject(new Error(data.error));
+  else resolve(data);
+};
+// The page is busy while the worker has a question open.
+function ask(type, message = {}) {
+  const id = nextId++;
+  document.body.classList.add('busy');
+  return new Promise((resolve, reject) => {
+    pending.set(id, { resolve, reject });
+    worker.postMessage({ id, type, ...message });
+  }).finally(() => document.body.classList.toggle('busy', pending.size > 0));
+}
+
+const form = {
+  picture: null,  // { width, height, rgba }
+  solid: false,
+  colour: 0,
+  tracing: false,
+  accepted: 0,
+  saved: true,
+};
+
+function showRule() {
+  ui.mode.textContent = form.solid ? TEXTS.solidMode : TEXTS.transparentMode;
+  ui.colour.style.background = cssColour(form.colour);
+}
+
+function drawOutline(points) {
+  const corners = [];
+  for (let i = 0; i < points.length; i += 2) corners.push(`${points[i] + 0.5},${points[i + 1] + 0.5}`);
+  ui.outline.querySelector('polygon').setAttribute('points', corners.join(' '));
+}
+
+function showStep({ outline, status, noMoreEdges, accepted }) {
+  drawOutline(outline);
+  ui.status.value = status;
+  ui.add.disabled = noMoreEdges;
+  ui.skip.disabled = noMoreEdges;
+  ui.trace.disabled = accepted === 0;
+  if (accepted > form.accepted) form.saved = false;
+  form.accepted = accepted;
+  (noMoreEdges ? ui.load.closest('label') : ui.add).focus();
+}
+
+async function loadPicture(file) {
+  if (!form.saved && !window.confirm(TEXTS.loadUnsaved)) return;
+  let picture;
+  try {
+    picture = await decodePicture(file);
+  } catch (error) {
+    // A canvas too large for the browser's memory fails without a refusal of ours.
+    const reason = error instanceof PictureRefusal ? error.message : 'The browser has not enough memory for it.';
+    window.alert(TEXTS.loadFailure(file.name, reason));
+    return;
+  }
+  const { loaded, colour } = await ask('load', picture);
+  if (!loaded) {
+    window.alert(TEXTS.loadFailure(file.name, 'The picture has no pixels.'));
+    return;
+  }
+  Object.assign(form, { picture, colour, tracing: false, accepted: 0, saved: true });
+  const { width, height, rgba } = picture;
+  ui.bitmap.width = width;
+  ui.bitmap.height = height;
+  ui.bitmap.getContext('2d').putImageData(new ImageData(rgba, width, height), 0, 0);
+  ui.outline.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  drawOutline([]);
+  ui.picture.hidden = false;
+  ui.trace.textContent = TEXTS.startTracing;
+  ui.trace.disabled = false;
+  ui.add.disabled = true;
+  ui.skip.disabled = true;
+  ui.mode.disabled = false;
+  ui.status.value = TEXTS.toggleHint;
+  showRule();
+}
+
+async function setRule(change) {
+  Object.assign(form, change);
+  showRule();
+  await ask('rule', { solid: form.solid, colour: form.colour });
+}
+
+async function startTracing() {
+  form.tracing = true;
+  ui.trace.textContent = TEXTS.finish;
+  ui.trace.disabled = true;
+  ui.mode.disabled = true;
+  showStep(await ask('start'));
+}
+
+function download(bytes, name) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
+  const link = Object.assign(document.createElement('a'), { href: url, download: name });
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
+async function finish() {
+  ui.saveOptions.showModal();
+  const choice = await new Promise((resolve) =>
+    ui.saveOptions.addEventListener('close', () => resolve(ui.saveOptions.returnValue), { once: true }));
+  if (choice !== 'ok') return;
+  const append = ui.saveOptions.querySelector('input[name=existing]:checked').value === 'append';
+  const old = append ? ui.oldFile.files[0] : null;
+  const oldFile = old ? new Uint8Array(await old.arrayBuffer()) : null;
+  const { bytes } = await ask('finish', { section: ui.section.value, oldFile });
+  download(bytes, old ? old.name : 'region.txt');
+  form.saved = true;
+}
+
+ui.load.addEventListener('change', () => {
+  if (ui.load.files[0]) loadPicture(ui.load.files[0]);
+  ui.load.value = '';
+});
+ui.trace.addEventListener('click', () => (form.tracing ? finish() : startTracing()));
+ui.add.addEventListener('click', async () => showStep(await ask('add')));
+ui.skip.addEventListener('click', async () => showStep(await ask('skip')));
+ui.mode.addEventListener('click', () => setRule({ solid: !form.solid }));
+
+// A click on the picture picks its colour, until tracing starts.
+ui.bitmap.addEventListener('click', (event) => {
+  if (form.tracing) return;
+  const box = ui.bitmap.getBoundingClientRect();
+  const x = Math.floor(((event.clientX - box.left) * form.picture.width) / box.width);
+  const y = Math.floor(((event.clientY - box.top) * form.picture.height) / box.height);
+  setRule({ colour: colourAt(form.picture, x, y) });
+});
+
+// Appending needs the region file to append to.
+for (const radio of ui.saveOptions.querySelectorAll('input[name=existing]')) {
+  radio.addEventListener('change', () => {
+    ui.oldFile.disabled = radio.value !== 'append' || !radio.checked;
+    ui.oldFile.required = !ui.oldFile.disabled;
+  });
+}
+
+document.addEventListener('dragover', (event) => {
+  event.preventDefault();
+  document.body.classList.add('dragging');
+});
+document.addEventListener('dragleave', () => document.body.classList.remove('dragging'));
+document.addEventListener('drop', (event) => {
+  event.preventDefault();
+  document.body.classList.remove('dragging');
+  const file = event.dataTransfer.files[0];
+  if (file) loadPicture(file);
+});

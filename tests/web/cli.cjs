@@ -1,0 +1,31 @@
+// The region file quorvel-cli trace writes for a picture, adding every
+// outline (but those numbered in `skip`) as a user clicking "Add" until none
+// is left would; the colour from pixel `colour` ("X,Y") or the top-left;
+// appended to `oldFile` when given.
+'use strict';
+
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+function cliRegionFile(cli, picture, { solid, section, colour, skip, oldFile }) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvel-web-'));
+  try {
+    const output = path.join(work, 'region.txt');
+    const args = ['trace', picture, '-o', output, '--section', section, '--keep-outside'];
+    if (solid) args.push('--mode', 'solid');
+    if (colour) args.push('--colour', colour);
+    if (skip) args.push('--skip', skip);
+    if (oldFile) {
+      fs.writeFileSync(output, oldFile);
+      args.push('--append');
+    }
+    execFileSync(cli, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+    return fs.readFileSync(output);
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+module.exports = { cliRegionFile };

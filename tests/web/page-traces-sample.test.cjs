@@ -1,0 +1,154 @@
+// Usage: node page-traces-sample.test.cjs PAGE_FOLDER QUORVEL_CLI SOURCE_DIR
+// The page in Debian's Chromium, with real input events: the sample loaded
+// through the file chooser, "Start Tracing", "Add" until "No more edges to
+// trace.", "Finish" with its Save Options, then again in solid mode with a
+// picked colour, a skip and an append; each downloaded region file must be
+// byte for byte what quorvel-cli trace writes, and the page must ask nothing
+// of the network beyond its own folder.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+const { cliRegionFile } = require('./cli.cjs');
+
+const [pageFolder, cli, sourceDir] = process.argv.slice(2);
+const CHROMIUM = process.env.QUORVEL_CHROMIUM || '/usr/bin/chromium';
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+
+function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname.replace(/\/$/, '/index.html');
+    const file = path.join(folder, path.normalize(name));
+    if (!file.startsWith(folder) || !fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// The page's worker has answered every click. (Selectors, not functions: the
+// page's content security policy forbids the evaluation a polled function needs.)
+async function settled(page) {
+  await page.waitForSelector('body:not(.busy)', { state: 'attached' });
+}
+
+async function loadSample(page, origin, sample) {
+  await page.goto(`${origin}/`);
+  assert.equal(await page.textContent('#status'), 'Press Load Bitmap to start.');
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('text=Load Bitmap')]);
+  await chooser.setFiles(sample);
+  await page.waitForSelector('#trace:not([disabled])');
+  await settled(page);
+  assert.equal(await page.textContent('#status'),
+    'Click the Transparent Colour label to toggle between solid/Transparent colour select');
+}
+
+// "Start Tracing", then "Skip" on the outlines numbered in `skip` and "Add"
+// on the others until no edge is left. Returns how many were offered.
+async function traceAll(page, skip = []) {
+  await page.click('#trace');
+  await settled(page);
+  assert.equal(await page.textContent('#trace'), 'Finish');
+  let offered = 0;
+  while ((await page.textContent('#status')) !== 'No more edges to trace.') {
+    assert.ok(await page.getAttribute('#outline polygon', 'points'), 'the outline on offer is drawn');
+    offered += 1;
+    await page.click(skip.includes(offered) ? '#skip' : '#add');
+    await settled(page);
+    assert.ok(offered < 1000, 'the outlines run out');
+  }
+  assert.ok(await page.isDisabled('#add'));
+  assert.ok(await page.isDisabled('#skip'));
+  return offered;
+}
+
+// "Finish" and "OK" in Save Options, appending to `oldFile` when given;
+// returns the downloaded file's name and bytes.
+async function finish(page, oldFile) {
+  await page.click('#trace');
+  await page.waitForSelector('#save-options[open]');
+  assert.equal(await page.inputValue('#section'), 'Normal');
+  if (oldFile) {
+    await page.check('input[name=existing][value=append]');
+    await page.setInputFiles('#old-file', oldFile);
+  }
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-ok')]);
+  return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
+}
+
+async function main() {
+  const sample = path.join(sourceDir, 'samples/skin.bmp');
+  const server = await serve(path.resolve(pageFolder));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+  try {
+    const page = await browser.newPage({ acceptDownloads: true });
+    const foreign = [];
+    page.on('request', (request) => {
+      if (!request.url().startsWith(origin) && !request.url().startsWith('blob:')) foreign.push(request.url());
+    });
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+
+    await loadSample(page, origin, sample);
+    assert.ok(await traceAll(page) > 0, 'outlines were offered');
+    const fresh = await finish(page);
+    assert.equal(fresh.name, 'region.txt');
+    assert.ok(fresh.bytes.equals(cliRegionFile(cli, sample, { solid: false, section: 'Normal' })),
+      'the downloaded file is what quorvel-cli trace writes');
+    console.log('ok - every outline added, a new file');
+
+    // Solid mode, the colour picked by a click on pixel (150, 100), the
+    // second outline skipped, appended to a region file the user chooses.
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvel-page-'));
+    try {
+      await loadSample(page, origin, sample);
+      await page.click('#mode');
+      assert.equal(await page.textContent('#mode'), 'Solid Colour:');
+      await page.click('#bitmap', { position: { x: 150.5, y: 100.5 } });
+      await settled(page);
+      assert.ok(await traceAll(page, [2]) > 2, 'more than two outlines were offered');
+      const oldFile = path.join(work, 'skin-region.txt');
+      fs.writeFileSync(oldFile, '[Normal]\r\nNumPoints=4\r\nPointList=0,0,9,0,9,9,0,9\r\n');
+      const appended = await finish(page, oldFile);
+      assert.equal(appended.name, 'skin-region.txt');
+      const expected = cliRegionFile(cli, sample, {
+        solid: true, section: 'Normal', colour: '150,100', skip: '2', oldFile: fs.readFileSync(oldFile),
+      });
+      assert.ok(appended.bytes.equals(expected), 'the appended file is what quorvel-cli trace --append writes');
+      console.log('ok - solid mode, a picked colour, a skip, appended');
+    } finally {
+      fs.rmSync(work, { recursive: true, force: true });
+    }
+
+    // A file that is no picture is refused in the window's words, and the
+    // picture loaded before stays.
+    const [dialog] = await Promise.all([
+      page.waitForEvent('dialog'),
+      page.setInputFiles('#load', path.join(sourceDir, 'tests/data/hostile/not-a-picture.bmp')),
+    ]);
+    assert.equal(dialog.message(), 'The bitmap "not-a-picture.bmp" could not be loaded.\n\n' +
+      'The file is not a picture this browser can read.\n\nNothing has been changed.');
+    await dialog.accept();
+    assert.equal(await page.getAttribute('#bitmap', 'width'), '275');
+    console.log('ok - a file that is no picture refused');
+
+    assert.deepEqual(errors, [], 'the page ran without errors');
+    assert.deepEqual(foreign, [], 'the page asked nothing beyond its own folder');
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
