@@ -1,5 +1,7 @@
 #include "app/StatusText.h"
 
+#include "tracer/ExactTracer.h"
+
 namespace quorvel {
 
 QString StatusText(const TraceProgress& progress) {
@@ -18,6 +20,13 @@ QString StatusText(const TraceProgress& progress) {
     case Phase::NoMoreEdges:
       return QStringLiteral("No more edges to trace.");
     case Phase::ExactOffered:
+      if (progress.bands > 1) {
+        return QStringLiteral("Exact outline %1 of %2 (shapes cut into %3 bands: a polygon holds at most %4 points).")
+            .arg(progress.number)
+            .arg(progress.count)
+            .arg(progress.bands)
+            .arg(kRegionCountLimit);
+      }
       return QStringLiteral("Exact outline %1 of %2.").arg(progress.number).arg(progress.count);
   }
   return QString();

@@ -37,6 +37,7 @@ void PrintHead(const CheckOptions& options, const RegionSection& section, std::o
   out << "Region:           section [" << options.section << "] of \"" << options.regionFile << "\", "
       << section.polygons.size() << " polygons";
   if (options.fill) out << ", " << ReadingName(*options.fill) << " fill";
+  if (options.scale != 1) out << ", scale " << options.scale;
   out << "\n";
   const std::vector<int> degenerate = DegeneratePolygons(section.polygons);
   if (!degenerate.empty()) {
@@ -69,9 +70,9 @@ void PrintEveryReading(const ReadingComparisons& comparisons, std::ostream& out)
       << "\n";
 }
 
-std::optional<CliFailure> WriteDiffPicture(const std::string& path, const LoadedPicture& picture,
-                                           const RegionMask& visible, const RegionMask& region) {
-  const QImage diff = DiffPicture(picture.Image(), visible, region);
+std::optional<CliFailure> WriteDiffPicture(const std::string& path, const QImage& picture, const RegionMask& visible,
+                                           const RegionMask& region) {
+  const QImage diff = DiffPicture(picture, visible, region);
   if (diff.save(QFile::decodeName(QByteArray::fromStdString(path)), "PNG")) return std::nullopt;
   return CliFailure{ExitCode::OutputUnwritable, "Could not write the difference picture \"" + path + "\"."};
 }
@@ -92,10 +93,11 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, st
   const LoadedPicture& picture = *std::get<std::unique_ptr<LoadedPicture>>(loaded);
 
   const SurfaceImage& surface = picture.Surface();
-  const RegionMask visible = ReadBitmapVisibleMask(surface, ColourRule{options.mask.mode, picture.ChosenColour()});
+  const RegionMask visible = ScaleMask(
+      ReadBitmapVisibleMask(surface, ColourRule{options.mask.mode, picture.ChosenColour()}), options.scale);
   const PolygonList polygons(section.polygons);
   const auto regionOf = [&](RegionReading reading) {
-    return ReadRegion(polygons, reading, 0, 0, surface.BitmapWidth(), surface.BitmapHeight());
+    return ReadRegion(polygons, reading, 0, 0, visible.width, visible.height, options.scale);
   };
   PrintHead(options, section, out);
   bool matches = true;
@@ -104,14 +106,17 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, st
     PrintOneReading(comparison, out);
     matches = comparison.Matches();
   } else {
-    const ReadingComparisons comparisons = CompareEveryReading(polygons, visible);
+    const ReadingComparisons comparisons = CompareEveryReading(polygons, visible, options.scale);
     for (const RegionComparison& comparison : comparisons) matches = matches && comparison.Matches();
     PrintEveryReading(comparisons, out);
   }
 
   if (options.diffPicture) {
     const RegionMask region = regionOf(options.fill.value_or(RegionReading::Union));
-    if (auto failure = WriteDiffPicture(*options.diffPicture, picture, visible, region)) return *failure;
+    const QImage shown = options.scale == 1 ? picture.Image()
+                                            : picture.Image().scaled(visible.width, visible.height, Qt::IgnoreAspectRatio,
+                                                                     Qt::FastTransformation);
+    if (auto failure = WriteDiffPicture(*options.diffPicture, shown, visible, region)) return *failure;
   }
   if (!matches) return ExitCode::RegionDiffers;
   return options.strict && !section.warnings.empty() ? ExitCode::Warnings : ExitCode::Done;
