@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -35,7 +36,7 @@ class Sweep {
       : rule_(rule), width_(width), waiting_(static_cast<std::size_t>(height)),
         columnSums_(static_cast<std::size_t>(width) + 1, 0) {
     if (rule_ == ScanRule::UnionAlternates) {
-      firstSlot_.reserve(polygonCount);
+      spanStart_.reserve(polygonCount);
       spanCount_.assign(polygonCount, 0);
       changed_.assign(polygonCount, 0);
     }
@@ -43,7 +44,7 @@ class Sweep {
 
   // Before the edges of each polygon, in order.
   void StartPolygon() {
-    if (rule_ == ScanRule::UnionAlternates) firstSlot_.push_back(slots_);
+    if (rule_ == ScanRule::UnionAlternates) spanStart_.push_back(spanRoom_);
   }
 
   // Takes the edge a -> b of the current polygon; a vertex counts for the
@@ -65,19 +66,20 @@ class Sweep {
     edge.dx = static_cast<int32_t>(bx - ax);
     edge.dy = static_cast<int32_t>(by - ay);
     if (rule_ == ScanRule::UnionAlternates) {
-      edge.polygon = static_cast<int32_t>(firstSlot_.size() - 1);
-      ++slots_;
+      edge.polygon = static_cast<int32_t>(spanStart_.size() - 1);
+      ++spanRoom_;
     }
     waiting_[static_cast<std::size_t>(first)].push_back(edge);
   }
 
   void Run(RegionMask& region) {
-    span_.resize(static_cast<std::size_t>(slots_));
+    span_.resize(static_cast<std::size_t>(spanRoom_));
     const int height = static_cast<int>(waiting_.size());
     for (int row = 0; row < height; ++row) {
       // Taken out of the queue, so that it is freed once the row is read;
       // each edge moves on by value to the row of its next change.
-      const std::vector<Edge> due = std::move(waiting_[static_cast<std::size_t>(row)]);
+      std::vector<Edge> due = std::move(waiting_[static_cast<std::size_t>(row)]);
+      if (rule_ == ScanRule::UnionAlternates) SortByPolygon(due);
       for (Edge edge : due) Step(edge, row);
       if (rule_ == ScanRule::UnionAlternates) RespanChangedPolygons();
       FillRow(region.inside.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_));
@@ -85,6 +87,30 @@ class Sweep {
   }
 
  private:
+  // Each polygon's edges together, so that its span is fetched once a row.
+  // A row's list is a few runs already in order (the edges that start
+  // there, added polygon by polygon, then those moved on from each earlier
+  // row in the order that row had), so runs are merged pairwise.
+  static void SortByPolygon(std::vector<Edge>& edges) {
+    const auto byPolygon = [](const Edge& a, const Edge& b) { return a.polygon < b.polygon; };
+    std::vector<std::size_t> runStarts{0};
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+      if (edges[i].polygon < edges[i - 1].polygon) runStarts.push_back(i);
+    }
+    runStarts.push_back(edges.size());
+    while (runStarts.size() > 2) {
+      std::vector<std::size_t> merged{0};
+      for (std::size_t r = 2; r < runStarts.size(); r += 2) {
+        std::inplace_merge(edges.begin() + static_cast<std::ptrdiff_t>(runStarts[r - 2]),
+                           edges.begin() + static_cast<std::ptrdiff_t>(runStarts[r - 1]),
+                           edges.begin() + static_cast<std::ptrdiff_t>(runStarts[r]), byPolygon);
+        merged.push_back(runStarts[r]);
+      }
+      if (merged.back() != edges.size()) merged.push_back(edges.size());
+      runStarts = std::move(merged);
+    }
+  }
+
   int32_t ColumnAt(const Edge& edge, int row) const {
     const int64_t x = edge.x0 + CeilDiv(static_cast<int64_t>(row - edge.y0) * edge.dx, edge.dy);
     return static_cast<int32_t>(std::clamp<int64_t>(x, 0, width_));
@@ -120,13 +146,13 @@ class Sweep {
   }
 
   // Under UnionAlternates each polygon keeps the columns of its active
-  // edges sorted (its span, in span_ from its first slot on). A polygon's
+  // edges sorted (its span, in span_ from spanStart_ on). A polygon's
   // part of the column sums is taken away before its first change in a row
   // and added back once the row's edges have moved. Columns move little
   // from one row to the next, so each change shifts few of them.
   void MoveInPolygon(const Edge& edge, int32_t column) {
     const std::size_t polygon = static_cast<std::size_t>(edge.polygon);
-    const auto first = span_.begin() + firstSlot_[polygon];
+    const auto first = span_.begin() + spanStart_[polygon];
     int32_t& count = spanCount_[polygon];
     if (!changed_[polygon]) {
       AddSpan(first, count, -1);
@@ -156,7 +182,7 @@ class Sweep {
   void RespanChangedPolygons() {
     for (const int32_t p : changedPolygons_) {
       const std::size_t polygon = static_cast<std::size_t>(p);
-      AddSpan(span_.begin() + firstSlot_[polygon], spanCount_[polygon], +1);
+      AddSpan(span_.begin() + spanStart_[polygon], spanCount_[polygon], +1);
       changed_[polygon] = 0;
     }
     changedPolygons_.clear();
@@ -185,8 +211,8 @@ class Sweep {
   std::vector<int32_t> columnSums_;         // per column, the sum the crossings there add
   // UnionAlternates only: per polygon where its span starts, how many
   // columns it holds and whether it changed in this row; the spans.
-  int32_t slots_ = 0;
-  std::vector<int32_t> firstSlot_;
+  int32_t spanRoom_ = 0;
+  std::vector<int32_t> spanStart_;
   std::vector<int32_t> spanCount_;
   std::vector<char> changed_;
   std::vector<int32_t> changedPolygons_;

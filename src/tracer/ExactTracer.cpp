@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "grid/VisiblePixels.h"
 #include "tracer/BoundaryRings.h"
@@ -11,9 +12,10 @@
 namespace quorvel {
 namespace {
 
-bool FitTheVertexCount(const PolygonList& polygons) {
-  return std::all_of(polygons.begin(), polygons.end(),
-                     [](PolygonView polygon) { return polygon.size() <= kRegionCountLimit; });
+std::size_t MostVertices(const PolygonList& polygons) {
+  std::size_t most = 0;
+  for (const PolygonView polygon : polygons) most = std::max(most, polygon.size());
+  return most;
 }
 
 // The rows [first, first + count) of `mask`, as a mask of their own.
@@ -24,21 +26,29 @@ RegionMask BandOf(const RegionMask& mask, int first, int count) {
                     {begin, begin + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(count) * width)}};
 }
 
-// The joined outlines of `visible`, halved into bands of rows until every
-// polygon fits. Pixels on either side of a cut between bands lie in
-// different polygons, each holding exactly its own pixels and all running
-// the same way round, so the bands read as the whole did under the same
-// readings. A band of one row holds single runs: four vertices each.
+// The joined outlines of `visible`, cut into bands of rows of equal height
+// until every polygon fits: as many as the largest polygon needs at half
+// the limit each, so that one more pass mostly suffices. Pixels on either
+// side of a cut between bands lie in different polygons, each holding
+// exactly its own pixels and all running the same way round, so the bands
+// read as the whole did under the same readings. A band of one row holds
+// single runs: four vertices each.
 PolygonList TraceOutlineBands(const RegionMask& visible, OutlineEdges edges, int& bands) {
   PolygonList polygons = TraceJoinedOutlines(visible, edges);
-  if (visible.height < 2 || FitTheVertexCount(polygons)) {
+  const std::size_t most = MostVertices(polygons);
+  if (visible.height < 2 || most <= kRegionCountLimit) {
     ++bands;
     return polygons;
   }
-  const int half = visible.height / 2;
-  polygons = TraceOutlineBands(BandOf(visible, 0, half), edges, bands);
-  for (const PolygonView polygon : TraceOutlineBands(BandOf(visible, half, visible.height - half), edges, bands)) {
-    polygons.Append(polygon);
+  const std::size_t wanted = (2 * most + kRegionCountLimit - 1) / kRegionCountLimit;
+  const int count = static_cast<int>(std::min<std::size_t>(wanted, static_cast<std::size_t>(visible.height)));
+  polygons.Clear();
+  for (int band = 0; band < count; ++band) {
+    const int first = static_cast<int>(static_cast<int64_t>(visible.height) * band / count);
+    const int end = static_cast<int>(static_cast<int64_t>(visible.height) * (band + 1) / count);
+    for (const PolygonView polygon : TraceOutlineBands(BandOf(visible, first, end - first), edges, bands)) {
+      polygons.Append(polygon);
+    }
   }
   return polygons;
 }

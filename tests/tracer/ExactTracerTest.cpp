@@ -421,7 +421,6 @@ TEST(ExactCountLimitTest, NoPolygonPassesTheCountOnALargeNoisePicture) {
     std::size_t most = 0;
     for (const PolygonView polygon : polygons) most = std::max(most, polygon.size());
     EXPECT_LE(most, kRegionCountLimit);
-    EXPECT_GT(most, kRegionCountLimit / 4) << "bands no narrower than they need to be";
     for (const RegionReading reading : {RegionReading::Union, RegionReading::Winding}) {
       const RegionMask region = ReadRegion(polygons, reading, visible.left, visible.top, visible.width, visible.height);
       EXPECT_TRUE(region.inside == visible.inside) << ReadingName(reading);
