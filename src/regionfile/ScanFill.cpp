@@ -1,6 +1,7 @@
 #include "regionfile/ScanFill.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -119,7 +120,10 @@ class Sweep {
   // The first row after `row` where the edge's column changes, or its end row.
   int64_t NextChange(const Edge& edge, int row) const {
     int64_t next = edge.endRow;
-    if (edge.dx > 0 && edge.column < width_) {
+    const bool moves = (edge.dx > 0 && edge.column < width_) || (edge.dx < 0 && edge.column > 0);
+    if (moves && std::abs(edge.dx) >= edge.dy) {
+      next = row + 1;  // at least one column a row: no division needed
+    } else if (edge.dx > 0 && edge.column < width_) {
       // First y with x0 + ceil((y - y0) dx / dy) >= column + 1.
       const int64_t k = static_cast<int64_t>(edge.column) + 1 - edge.x0;
       next = edge.y0 + FloorDiv((k - 1) * edge.dy, edge.dx) + 1;
