@@ -76,10 +76,12 @@ std::string ParseColourMode(const std::string& text, ColourMode& mode) {
   return ParseKeyword("--mode", text, {{"transparent", ColourMode::Transparent}, {"solid", ColourMode::Solid}}, mode);
 }
 
-std::string ParseFill(const std::string& text, std::optional<RegionReading>& fill) {
-  fill = ReadingNamed(text);
-  if (fill) return {};
-  return "--fill takes union, bbox, alternate or winding, not \"" + text + "\".";
+// A reading, or coverage: how an anti-aliasing renderer shows the polygons.
+std::string ParseFill(const std::string& text, CheckOptions& options) {
+  options.coverage = text == "coverage";
+  options.fill = ReadingNamed(text);
+  if (options.fill || options.coverage) return {};
+  return "--fill takes union, bbox, alternate, winding or coverage, not \"" + text + "\".";
 }
 
 std::string ParseExactStyle(const std::string& text, ExactStyle& style) {
@@ -247,7 +249,7 @@ ParsedCommand ParseCheck(const std::vector<std::string>& args) {
   CheckOptions options;
   std::vector<OptionEntry> entries = MaskOptionEntries(options.section, options.mask);
   entries.insert(entries.end(), {
-      {"fill", 0, true, [&options](const std::string& v) { return ParseFill(v, options.fill); }},
+      {"fill", 0, true, [&options](const std::string& v) { return ParseFill(v, options); }},
       {"strict", 0, false, Flag(options.strict)},
       {"scale", 0, true, [&options](const std::string& v) {
          const auto scale = ParseWholeNumber(v);
@@ -268,6 +270,9 @@ ParsedCommand ParseCheck(const std::vector<std::string>& args) {
 
   if (positionals.size() != 2) {
     return UsageFailure("check takes a region file and a picture file: quorvel-cli check REGIONFILE IMAGE [options].");
+  }
+  if (options.coverage && options.scale != 1) {
+    return UsageFailure("--fill coverage judges scale 1 and reports the seams of 1.25 and 1.5; give no --scale.");
   }
   options.regionFile = positionals[0];
   options.image = positionals[1];

@@ -69,8 +69,9 @@ struct CheckOptions {
   std::string section = "Normal";
   MaskOptions mask;
   std::optional<RegionReading> fill;  // none: judge every reading
+  bool coverage = false;              // --fill coverage: as an anti-aliasing renderer shows the polygons
   int scale = 1;  // polygons and picture scaled by it, as a player's double size draws them
-  std::optional<std::string> diffPicture;  // of the reading asked for, union when none is
+  std::optional<std::string> diffPicture;  // of the reading asked for, union when none is (coverage: wholly covered)
   bool strict = false;                     // a warning fails the check
 };
 

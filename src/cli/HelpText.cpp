@@ -54,7 +54,7 @@ check: reads the section's polygons from REGIONFILE, builds the region a
 window would get from them, and compares it with the visible pixels of IMAGE.
   --section NAME         section to read (default Normal; letter case ignored)
   --mode, --colour       the colour rule, as for trace
-  --fill union|bbox|alternate|winding
+  --fill union|bbox|alternate|winding|coverage
                          judge one reading, the way a player combines the
                          polygons (default: all four, one verdict line each;
                          a match needs all four):
@@ -62,7 +62,12 @@ window would get from them, and compares it with the visible pixels of IMAGE.
                          odd number of its edges), the results united;
                          bbox: each polygon's bounding box, the boxes united;
                          alternate: all together, inside an odd number;
-                         winding: all together, a nonzero winding number
+                         winding: all together, a nonzero winding number;
+                         coverage: as an anti-aliasing renderer (a browser)
+                         shows them, each filled alone by winding: a pixel
+                         is in when one polygon covers it wholly, wrong when
+                         covered only in part; also counts the seams scales
+                         1.25 and 1.5 show between polygons sharing an edge
   --scale N              judge the polygons scaled by N (1, 2 or 3) against
                          the picture with each pixel an N x N block, as a
                          player's double size draws them (default 1)
