@@ -85,7 +85,7 @@ std::string ParseFill(const std::string& text, CheckOptions& options) {
 }
 
 std::string ParseReading(const std::string& text, FillRule& reading) {
-  return ParseKeyword("--reading", text, {"alternate", FillRule::Alternate}, {"winding", FillRule::Winding}, reading);
+  return ParseKeyword("--reading", text, {{"alternate", FillRule::Alternate}, {"winding", FillRule::Winding}}, reading);
 }
 
 std::string ParseExactStyle(const std::string& text, ExactStyle& style) {
