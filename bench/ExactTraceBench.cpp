@@ -92,8 +92,8 @@ void BM_Rectangles(benchmark::State& state) {
 
 void BM_JoinedOutlines(benchmark::State& state) {
   const RegionMask mask = MakeMask(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) benchmark::DoNotOptimize(TraceJoinedOutlines(mask));
-  CountWritten(state, TraceJoinedOutlines(mask));
+  for (auto _ : state) benchmark::DoNotOptimize(TraceJoinedOutlines(mask, OutlineEdges::PixelEdges));
+  CountWritten(state, TraceJoinedOutlines(mask, OutlineEdges::PixelEdges));
   SetPixelRate(state, mask);
 }
 

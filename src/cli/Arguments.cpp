@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 
@@ -54,37 +55,45 @@ std::optional<int16_t> ParseInt16(const std::string& text) {
   return static_cast<int16_t>(*value);
 }
 
-// An option whose value is one of two keywords, each naming a choice.
+// An option whose value is one of a few keywords, each naming a choice.
 template <typename Choice>
-std::string ParseKeyword(const std::string& option, const std::string& text, std::pair<const char*, Choice> first,
-                         std::pair<const char*, Choice> second, Choice& choice) {
-  if (text == first.first) {
-    choice = first.second;
-  } else if (text == second.first) {
-    choice = second.second;
-  } else {
-    return option + " takes " + first.first + " or " + second.first + ", not \"" + text + "\".";
+std::string ParseKeyword(const std::string& option, const std::string& text,
+                         std::initializer_list<std::pair<const char*, Choice>> keywords, Choice& choice) {
+  std::string names;
+  std::size_t index = 0;
+  for (const auto& [name, meaning] : keywords) {
+    if (text == name) {
+      choice = meaning;
+      return {};
+    }
+    names += (index == 0 ? "" : index + 1 == keywords.size() ? " or " : ", ") + std::string(name);
+    ++index;
   }
-  return {};
+  return option + " takes " + names + ", not \"" + text + "\".";
 }
 
 std::string ParseColourMode(const std::string& text, ColourMode& mode) {
-  return ParseKeyword("--mode", text, {"transparent", ColourMode::Transparent}, {"solid", ColourMode::Solid}, mode);
+  return ParseKeyword("--mode", text, {{"transparent", ColourMode::Transparent}, {"solid", ColourMode::Solid}}, mode);
 }
 
-std::string ParseFill(const std::string& text, std::optional<RegionReading>& fill) {
-  fill = ReadingNamed(text);
-  if (fill) return {};
-  return "--fill takes union, bbox, alternate or winding, not \"" + text + "\".";
+// A reading, or coverage: how an anti-aliasing renderer shows the polygons.
+std::string ParseFill(const std::string& text, CheckOptions& options) {
+  options.coverage = text == "coverage";
+  options.fill = ReadingNamed(text);
+  if (options.fill || options.coverage) return {};
+  return "--fill takes union, bbox, alternate, winding or coverage, not \"" + text + "\".";
 }
 
 std::string ParseReading(const std::string& text, FillRule& reading) {
-  return ParseKeyword("--reading", text, {"alternate", FillRule::Alternate}, {"winding", FillRule::Winding}, reading);
+  return ParseKeyword("--reading", text, {{"alternate", FillRule::Alternate}, {"winding", FillRule::Winding}}, reading);
 }
 
 std::string ParseExactStyle(const std::string& text, ExactStyle& style) {
-  return ParseKeyword("--exact-style", text, {"rectangles", ExactStyle::Rectangles},
-                      {"outlines", ExactStyle::Outlines}, style);
+  return ParseKeyword("--exact-style", text,
+                      {{"rectangles", ExactStyle::Rectangles},
+                       {"outlines", ExactStyle::Outlines},
+                       {"slanted-outlines", ExactStyle::SlantedOutlines}},
+                      style);
 }
 
 std::string ParseColourChoice(const std::string& text, ColourChoice& choice) {
@@ -247,8 +256,16 @@ ParsedCommand ParseCheck(const std::vector<std::string>& args) {
   CheckOptions options;
   std::vector<OptionEntry> entries = MaskOptionEntries(options.section, options.mask);
   entries.insert(entries.end(), {
-      {"fill", 0, true, [&options](const std::string& v) { return ParseFill(v, options.fill); }},
+      {"fill", 0, true, [&options](const std::string& v) { return ParseFill(v, options); }},
       {"strict", 0, false, Flag(options.strict)},
+      {"scale", 0, true, [&options](const std::string& v) {
+         const auto scale = ParseWholeNumber(v);
+         if (!scale || *scale < 1 || *scale > kMostCheckScale) {
+           return "--scale takes 1, 2 or " + std::to_string(kMostCheckScale) + ", not \"" + v + "\".";
+         }
+         options.scale = static_cast<int>(*scale);
+         return std::string();
+       }},
       {"diff", 0, true, [&options](const std::string& v) {
          if (v.empty()) return std::string("--diff needs a file name.");
          options.diffPicture = v;
@@ -260,6 +277,9 @@ ParsedCommand ParseCheck(const std::vector<std::string>& args) {
 
   if (positionals.size() != 2) {
     return UsageFailure("check takes a region file and a picture file: quorvel-cli check REGIONFILE IMAGE [options].");
+  }
+  if (options.coverage && options.scale != 1) {
+    return UsageFailure("--fill coverage judges scale 1 and reports the seams of 1.25 and 1.5; give no --scale.");
   }
   options.regionFile = positionals[0];
   options.image = positionals[1];

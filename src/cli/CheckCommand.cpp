@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QFile>
@@ -10,6 +12,7 @@
 #include "cli/PictureInput.h"
 #include "grid/VisiblePixels.h"
 #include "picture/DiffPicture.h"
+#include "regionfile/Coverage.h"
 #include "regionfile/RegionComparison.h"
 #include "regionfile/RegionFileReader.h"
 #include "regionfile/RegionReadings.h"
@@ -37,6 +40,8 @@ void PrintHead(const CheckOptions& options, const RegionSection& section, std::o
   out << "Region:           section [" << options.section << "] of \"" << options.regionFile << "\", "
       << section.polygons.size() << " polygons";
   if (options.fill) out << ", " << ReadingName(*options.fill) << " fill";
+  if (options.coverage) out << ", coverage fill";
+  if (options.scale != 1) out << ", scale " << options.scale;
   out << "\n";
   const std::vector<int> degenerate = DegeneratePolygons(section.polygons);
   if (!degenerate.empty()) {
@@ -44,6 +49,31 @@ void PrintHead(const CheckOptions& options, const RegionSection& section, std::o
     for (std::size_t i = 0; i < degenerate.size(); ++i) out << (i == 0 ? " " : ", ") << degenerate[i];
     out << "\n";
   }
+}
+
+long CountOf(const RegionMask& mask) { return static_cast<long>(std::count(mask.inside.begin(), mask.inside.end(), 1)); }
+
+// Coverage at scale 1: shown where some polygon covers a pixel wholly, wrong
+// wherever one covers it only in part; the seams of fractional scales are
+// reported, not judged.
+bool PrintCoverage(const PolygonList& polygons, const RegionMask& visible, RegionMask& shown, std::ostream& out) {
+  CoveredPixels covered = ReadCoverage(polygons, visible.width, visible.height, 4);
+  const RegionComparison comparison = CompareRegion(visible, covered.wholly);
+  const long partly = CountOf(covered.partly);
+  out << "Visible pixels:   " << comparison.visiblePixels << "\n"
+      << "Region pixels:    " << comparison.regionPixels << "\n"
+      << "Partly covered:   " << partly << "\n"
+      << "Wrongly inside:   " << comparison.wronglyInside << "\n"
+      << "Wrongly outside:  " << comparison.wronglyOutside << "\n";
+  for (const auto& [quarters, name] : {std::pair{5, "1.25"}, std::pair{6, "1.5"}}) {
+    const std::string label = std::string("Seams at ") + name + ":";
+    out << label << std::string(18 - label.size(), ' ')
+        << CountOf(ReadCoverage(polygons, visible.width, visible.height, quarters).seams) << "\n";
+  }
+  const bool matches = comparison.Matches() && partly == 0;
+  out << "Result:           " << (matches ? "match" : "differ") << "\n";
+  shown = std::move(covered.wholly);
+  return matches;
 }
 
 void PrintOneReading(const RegionComparison& comparison, std::ostream& out) {
@@ -69,9 +99,9 @@ void PrintEveryReading(const ReadingComparisons& comparisons, std::ostream& out)
       << "\n";
 }
 
-std::optional<CliFailure> WriteDiffPicture(const std::string& path, const LoadedPicture& picture,
-                                           const RegionMask& visible, const RegionMask& region) {
-  const QImage diff = DiffPicture(picture.Image(), visible, region);
+std::optional<CliFailure> WriteDiffPicture(const std::string& path, const QImage& picture, const RegionMask& visible,
+                                           const RegionMask& region) {
+  const QImage diff = DiffPicture(picture, visible, region);
   if (diff.save(QFile::decodeName(QByteArray::fromStdString(path)), "PNG")) return std::nullopt;
   return CliFailure{ExitCode::OutputUnwritable, "Could not write the difference picture \"" + path + "\"."};
 }
@@ -92,26 +122,33 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, st
   const LoadedPicture& picture = *std::get<std::unique_ptr<LoadedPicture>>(loaded);
 
   const SurfaceImage& surface = picture.Surface();
-  const RegionMask visible = ReadBitmapVisibleMask(surface, ColourRule{options.mask.mode, picture.ChosenColour()});
+  const RegionMask visible = ScaleMask(
+      ReadBitmapVisibleMask(surface, ColourRule{options.mask.mode, picture.ChosenColour()}), options.scale);
   const PolygonList polygons(section.polygons);
   const auto regionOf = [&](RegionReading reading) {
-    return ReadRegion(polygons, reading, 0, 0, surface.BitmapWidth(), surface.BitmapHeight());
+    return ReadRegion(polygons, reading, 0, 0, visible.width, visible.height, options.scale);
   };
   PrintHead(options, section, out);
   bool matches = true;
-  if (options.fill) {
+  RegionMask shown;
+  if (options.coverage) {
+    matches = PrintCoverage(polygons, visible, shown, out);
+  } else if (options.fill) {
     const RegionComparison comparison = CompareRegion(visible, regionOf(*options.fill));
     PrintOneReading(comparison, out);
     matches = comparison.Matches();
   } else {
-    const ReadingComparisons comparisons = CompareEveryReading(polygons, visible);
+    const ReadingComparisons comparisons = CompareEveryReading(polygons, visible, options.scale);
     for (const RegionComparison& comparison : comparisons) matches = matches && comparison.Matches();
     PrintEveryReading(comparisons, out);
   }
 
   if (options.diffPicture) {
-    const RegionMask region = regionOf(options.fill.value_or(RegionReading::Union));
-    if (auto failure = WriteDiffPicture(*options.diffPicture, picture, visible, region)) return *failure;
+    const RegionMask region = options.coverage ? shown : regionOf(options.fill.value_or(RegionReading::Union));
+    const QImage shown = options.scale == 1 ? picture.Image()
+                                            : picture.Image().scaled(visible.width, visible.height, Qt::IgnoreAspectRatio,
+                                                                     Qt::FastTransformation);
+    if (auto failure = WriteDiffPicture(*options.diffPicture, shown, visible, region)) return *failure;
   }
   if (!matches) return ExitCode::RegionDiffers;
   return options.strict && !section.warnings.empty() ? ExitCode::Warnings : ExitCode::Done;

@@ -60,13 +60,18 @@ struct TraceOptions {
   bool WritesToStandardOutput() const { return output == "-"; }
 };
 
+// The largest scale check judges at: the double and triple sizes of players.
+constexpr int kMostCheckScale = 3;
+
 struct CheckOptions {
   std::string regionFile;
   std::string image;
   std::string section = "Normal";
   MaskOptions mask;
   std::optional<RegionReading> fill;  // none: judge every reading
-  std::optional<std::string> diffPicture;  // of the reading asked for, union when none is
+  bool coverage = false;              // --fill coverage: as an anti-aliasing renderer shows the polygons
+  int scale = 1;  // polygons and picture scaled by it, as a player's double size draws them
+  std::optional<std::string> diffPicture;  // of the reading asked for, union when none is (coverage: wholly covered)
   bool strict = false;                     // a warning fails the check
 };
 

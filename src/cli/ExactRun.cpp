@@ -10,8 +10,8 @@ ExactTraceResult RunExactTrace(const SurfaceImage& surface, const std::optional<
                                const ColourRule& rule, ExactStyle style, const OutlineDecision& decide,
                                OfferedRecords records) {
   const WorkingArea area = selection.value_or(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
-  ExactOffering offering(TraceExact(surface, area, rule, style));
   ExactTraceResult result;
+  ExactOffering offering(TraceExact(surface, area, rule, style, &result.bands));
   while (!offering.NoneLeft()) {
     const PolygonView ring = offering.Current();
     OfferedOutline outline;

@@ -17,6 +17,7 @@ namespace quorvel {
 struct ExactTraceResult {
   std::vector<OfferedOutline> offered;  // as far as the records asked for
   PolygonList added;                    // the added outlines, in the order offered
+  int bands = 1;                        // the bands of rows the picture was traced in (see TraceExact)
 };
 
 // Traces the visible pixels of `surface` inside `selection` (or the area

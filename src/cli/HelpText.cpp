@@ -34,13 +34,19 @@ one section of a region file, byte for byte as the window's "Finish" would.
                          picture (skipped by default)
   --exact                exact mode: instead of the trace cycle, polygons
                          that hold exactly the visible pixels
-  --exact-style rectangles|outlines
+  --exact-style rectangles|outlines|slanted-outlines
                          what --exact writes (default rectangles):
                          rectangles: disjoint rectangles, exact under every
                          reading (union, bbox, alternate, winding);
-                         outlines: one polygon per shape with its holes
-                         joined in by cuts of zero width, few vertices, exact
-                         under union, alternate and winding, not bbox
+                         outlines: one polygon per shape along the pixel
+                         edges, its holes joined in by cuts of zero width,
+                         exact under union, alternate and winding at every
+                         --scale, not bbox;
+                         slanted-outlines: the same with staircases written
+                         as slanted segments, fewer vertices, exact only at
+                         scale 1;
+                         a shape of more than 32767 vertices becomes one
+                         polygon per band of rows, the bands sharing edges
   --skip N[,N...]        skip these outlines (numbers as --list shows them)
   --list                 print every outline found and write nothing
   --json                 print the accepted polygons (with --list: every
@@ -51,7 +57,7 @@ check: reads the section's polygons from REGIONFILE, builds the region a
 window would get from them, and compares it with the visible pixels of IMAGE.
   --section NAME         section to read (default Normal; letter case ignored)
   --mode, --colour       the colour rule, as for trace
-  --fill union|bbox|alternate|winding
+  --fill union|bbox|alternate|winding|coverage
                          judge one reading, the way a player combines the
                          polygons (default: all four, one verdict line each;
                          a match needs all four):
@@ -59,7 +65,15 @@ window would get from them, and compares it with the visible pixels of IMAGE.
                          odd number of its edges), the results united;
                          bbox: each polygon's bounding box, the boxes united;
                          alternate: all together, inside an odd number;
-                         winding: all together, a nonzero winding number
+                         winding: all together, a nonzero winding number;
+                         coverage: as an anti-aliasing renderer (a browser)
+                         shows them, each filled alone by winding: a pixel
+                         is in when one polygon covers it wholly, wrong when
+                         covered only in part; also counts the seams scales
+                         1.25 and 1.5 show between polygons sharing an edge
+  --scale N              judge the polygons scaled by N (1, 2 or 3) against
+                         the picture with each pixel an N x N block, as a
+                         player's double size draws them (default 1)
   --strict               fail (exit 6) on any warning: warnings, on standard
                          error with their line numbers, name what players
                          read differently: a section or key name in other

@@ -81,6 +81,25 @@ std::string TallyText(const OfferedTally& tally) {
   return text;
 }
 
+// Notes on the 16-bit counts of the region format: shapes cut into bands so
+// that no polygon passes them, and a section with more polygons than some
+// players count.
+std::string CountNotes(const TraceOptions& options, int bands, std::size_t polygons) {
+  std::string notes;
+  if (bands > 1) {
+    notes += "Shapes of more than " + std::to_string(kRegionCountLimit) + " vertices were cut into " +
+             std::to_string(bands) + " bands of rows, one polygon per shape in each band; the region is the same.\n";
+  }
+  if (polygons > kRegionCountLimit) {
+    notes += "quorvel-cli: warning: section [" + options.section + "] holds " + std::to_string(polygons) +
+             " polygons; some players count polygons in 16 bits (at most " + std::to_string(kRegionCountLimit) +
+             ")." + (options.exact && options.exactStyle == ExactStyle::Rectangles
+                         ? " --exact-style outlines needs fewer: one polygon per shape.\n"
+                         : "\n");
+  }
+  return notes;
+}
+
 std::string Summary(const TraceOptions& options, const OfferedTally& tally, bool merged) {
   const std::string text = TallyText(tally);
   if (options.list) return text + ". Nothing was written.\n";
@@ -155,7 +174,7 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
   const PolygonList& accepted = options.exact ? exact.added : cycle.AcceptedTraces();
   if (options.list) {
     out << (options.json ? ListingJson(offered) : ListingText(offered));
-    err << Summary(options, tally, false);
+    err << CountNotes(options, exact.bands, accepted.size()) << Summary(options, tally, false);
     return ExitCode::Done;
   }
 
@@ -172,7 +191,7 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
   }
   if (auto failure = WriteRegion(options, merge, accepted, out)) return *failure;
   if (options.json) out << PolygonsJson(options.section, accepted);
-  err << Summary(options, tally, merge);
+  err << CountNotes(options, exact.bands, accepted.size()) << Summary(options, tally, merge);
   return ExitCode::Done;
 }
 

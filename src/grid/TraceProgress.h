@@ -12,7 +12,7 @@ struct TraceProgress {
     Retrying,        // a retry walks it again: `attempt` (2 for the first retry) of `junctions`
     OutlineDone,     // the walks of the current outline are over
     NoMoreEdges,     // no rim is left to walk
-    ExactOffered,    // exact mode offers outline `number` of `count`
+    ExactOffered,    // exact mode offers outline `number` of `count`, traced in `bands` bands of rows
   };
 
   Phase phase = Phase::ReadingPicture;
@@ -22,6 +22,7 @@ struct TraceProgress {
   long junctions = 0;
   long number = 0;
   long count = 0;
+  int bands = 1;
 
   static TraceProgress Reading(int column, int lastColumn) {
     return {Phase::ReadingPicture, column, lastColumn, 0, 0, 0, 0};
@@ -31,7 +32,9 @@ struct TraceProgress {
   static TraceProgress Retry(long attempt, long junctions) { return {Phase::Retrying, 0, 0, attempt, junctions, 0, 0}; }
   static TraceProgress Done() { return {Phase::OutlineDone, 0, 0, 0, 0, 0, 0}; }
   static TraceProgress NoneLeft() { return {Phase::NoMoreEdges, 0, 0, 0, 0, 0, 0}; }
-  static TraceProgress Exact(long number, long count) { return {Phase::ExactOffered, 0, 0, 0, 0, number, count}; }
+  static TraceProgress Exact(long number, long count, int bands = 1) {
+    return {Phase::ExactOffered, 0, 0, 0, 0, number, count, bands};
+  }
 
   // While reading: column / lastColumn * 100 in whole percent, rounded down,
   // the division first. Columns count from the surface's left edge, not the
@@ -41,7 +44,7 @@ struct TraceProgress {
 
   friend bool operator==(const TraceProgress& a, const TraceProgress& b) {
     return a.phase == b.phase && a.column == b.column && a.lastColumn == b.lastColumn && a.attempt == b.attempt &&
-           a.junctions == b.junctions && a.number == b.number && a.count == b.count;
+           a.junctions == b.junctions && a.number == b.number && a.count == b.count && a.bands == b.bands;
   }
   friend bool operator!=(const TraceProgress& a, const TraceProgress& b) { return !(a == b); }
 };

@@ -16,6 +16,9 @@ enum class FillRule {
   Winding,    // nonzero winding number
 };
 
+// A region over those pixels with none of them in it yet.
+RegionMask BlankRegion(int left, int top, int width, int height);
+
 RegionMask RasterisePolygons(const PolygonList& polygons, FillRule rule, int left, int top, int width,
                              int height);
 

@@ -21,6 +21,10 @@ struct RegionComparison {
   bool Matches() const { return wronglyInside == 0 && wronglyOutside == 0; }
 };
 
+// `mask` with each pixel an N x N block, N = `scale`: the visible pixels of
+// a picture drawn at that scale.
+RegionMask ScaleMask(const RegionMask& mask, int scale);
+
 // Compares two masks over the same pixels.
 RegionComparison CompareRegion(const RegionMask& visible, const RegionMask& region);
 
@@ -28,8 +32,9 @@ RegionComparison CompareRegion(const RegionMask& visible, const RegionMask& regi
 using ReadingComparisons = std::array<RegionComparison, std::size(kAllReadings)>;
 
 // How the region `polygons` give under each reading, over the pixels of
-// `visible`, compares with them.
-ReadingComparisons CompareEveryReading(const PolygonList& polygons, const RegionMask& visible);
+// `visible`, compares with them; with a `scale`, the polygons are scaled by
+// it and `visible` is the picture's mask scaled the same way.
+ReadingComparisons CompareEveryReading(const PolygonList& polygons, const RegionMask& visible, int scale = 1);
 // The same, also handing back in `keptRegion` the region under `kept`, for
 // callers that show it as well.
 ReadingComparisons CompareEveryReading(const PolygonList& polygons, const RegionMask& visible, RegionReading kept,

@@ -31,10 +31,12 @@ std::size_t ReadingIndex(RegionReading reading);
 const char* ReadingName(RegionReading reading);
 std::optional<RegionReading> ReadingNamed(const std::string& name);
 
-// The region over the pixels x in [left, left + width), y in [top, top + height).
-// Under Union, Alternate and Winding, polygons of fewer than three vertices
-// add nothing; a bounding box adds nothing when it has no width or height.
-RegionMask ReadRegion(const PolygonList& polygons, RegionReading reading, int left, int top, int width,
-                      int height);
+// The region over the pixels x in [left, left + width), y in [top, top + height),
+// of the polygons with every vertex multiplied by `scale` (at least 1), as a
+// player draws them scaled. Under Union, Alternate and Winding, polygons of
+// fewer than three vertices add nothing; a bounding box adds nothing when it
+// has no width or height.
+RegionMask ReadRegion(const PolygonList& polygons, RegionReading reading, int left, int top, int width, int height,
+                      int scale = 1);
 
 }  // namespace quorvel

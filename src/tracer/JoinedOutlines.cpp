@@ -171,7 +171,7 @@ class Joiner {
 
 }  // namespace
 
-PolygonList TraceJoinedOutlines(const RegionMask& visible) {
+PolygonList TraceJoinedOutlines(const RegionMask& visible, OutlineEdges edges) {
   const std::vector<PixelEdgeRing> rings = TraceBoundaryRings(visible);
 
   std::vector<Coord> cutEndOf(rings.size());
@@ -188,7 +188,10 @@ PolygonList TraceJoinedOutlines(const RegionMask& visible) {
   std::vector<std::vector<std::size_t>> holeAtVertex(rings.size());
   for (std::size_t r = 0; r < rings.size(); ++r) {
     pinned.Pin(rings[r], r, cutEnds);
-    const PolygonView ring = simplifier.Simplify(PixelEdgeRingView{pinned.corners, pinned.saddles.data()}, pinned.pinned);
+    const PolygonView ring =
+        edges == OutlineEdges::Slanted
+            ? simplifier.Simplify(PixelEdgeRingView{pinned.corners, pinned.saddles.data()}, pinned.pinned)
+            : PolygonView(pinned.corners);
     simplified.Append(ring);
     if (pinned.pinned.empty()) continue;
     // Each cut end lies on its ring once, so its vertex is found by position.

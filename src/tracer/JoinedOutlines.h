@@ -17,9 +17,20 @@
 
 namespace quorvel {
 
-// The pixel-edge rings of `visible` (TraceBoundaryRings), simplified by
-// RingSimplifier (slanted segments where they change no pixel, outlines that
-// touch at corners but never cross), each hole joined into its shape's polygon. A cut along a pixel column
+// How the polygons run between the corners of the pixels.
+enum class OutlineEdges {
+  // Along the pixel edges only: every edge horizontal or vertical, every
+  // vertex on a pixel corner, so the region is the same at any whole scale
+  // and no pixel is partly covered.
+  PixelEdges,
+  // Staircases written as slanted segments (RingSimplifier) wherever the
+  // region stays the same pixel for pixel at scale 1: fewer vertices.
+  Slanted,
+};
+
+// The pixel-edge rings of `visible` (TraceBoundaryRings), with `edges` as
+// above (outlines touch at corners but never cross), each hole joined into
+// its shape's polygon. A cut along a pixel column
 // visits its two ends twice: two vertices more, and a third where the cut
 // ends on an edge rather than at a corner, one fewer where it runs on
 // straight down the hole's side. The end a cut meets stays a vertex, which
@@ -28,6 +39,6 @@ namespace quorvel {
 // that corner once more. Polygons come in the order in which a row-by-row
 // scan meets their shapes; each starts at its top-most, left-most corner.
 // Cost: linear in the number of pixels.
-PolygonList TraceJoinedOutlines(const RegionMask& visible);
+PolygonList TraceJoinedOutlines(const RegionMask& visible, OutlineEdges edges);
 
 }  // namespace quorvel

@@ -29,7 +29,7 @@ void TraceCycle::StartTracing(const SurfaceImage& surface, TraceHost& host) {
 
 void TraceCycle::StartExactTracing(const SurfaceImage& surface, ExactStyle style, TraceHost& host) {
   host.OnTracingStarting();
-  exact_.emplace(TraceExact(surface, grid_.Area(), host.CurrentColourRule(), style));
+  exact_.emplace(TraceExact(surface, grid_.Area(), host.CurrentColourRule(), style, &exactBands_));
   host.OnGridReady();
   OfferExact(host);
 }
@@ -70,7 +70,8 @@ void TraceCycle::OfferExact(TraceHost& host) {
   const Colour colour = host.CurrentLineColour();
   for (std::size_t i = 1; i < outline.size(); ++i) host.DrawLine(outline[i - 1], outline[i], colour);
   host.DrawLine(outline.back(), outline.front(), colour);  // closed, as a walk closes its outline
-  host.ReportProgress(TraceProgress::Exact(static_cast<long>(exact_->Number()), static_cast<long>(exact_->Count())));
+  host.ReportProgress(TraceProgress::Exact(static_cast<long>(exact_->Number()), static_cast<long>(exact_->Count()),
+                                           exactBands_));
 }
 
 void TraceCycle::NextTrace(TraceHost& host) {

@@ -71,6 +71,7 @@ class TraceCycle {
   OutlineState outline_;
   PolygonList acceptedTraces_;
   std::optional<ExactOffering> exact_;  // from StartExactTracing until the next load
+  int exactBands_ = 1;                   // the bands of rows its outlines were traced in
 };
 
 }  // namespace quorvel

@@ -233,5 +233,44 @@ INSTANTIATE_TEST_SUITE_P(
                      {2}, "10,0,19,7"}),
     [](const testing::TestParamInfo<SameFileCase>& info) { return std::string(info.param.name); });
 
+// A saw of 16,400 rows, each one pixel longer or shorter than the one
+// above: one shape of 32,802 corners, more than a polygon of the region
+// file may hold. The window cuts it into bands of rows as the command line
+// does, says so while offering, and saves the same bytes.
+TEST_F(ExactWindowTest, ShapeOfTooManyVerticesIsCutIntoBandsAndSaidSo) {
+  QImage saw(12, 16400, QImage::Format_RGB32);
+  saw.fill(qRgb(255, 0, 255));
+  for (int y = 0; y < saw.height(); ++y) {
+    for (int x = 1; x < 10 + y % 2; ++x) saw.setPixel(x, y, qRgb(0x30, 0x30, 0x30));
+  }
+  const QString picture = test::QtPath(dir_, "saw.bmp");
+  ASSERT_TRUE(saw.save(picture, "BMP"));
+  ASSERT_TRUE(form_.LoadImageFile(picture));
+  Choose(OutlineChoice::ExactOutlines);
+  form_.TraceButton().click();
+  EXPECT_TRUE(form_.StatusBar().text().contains("cut into 3 bands: a polygon holds at most 32767 points"))
+      << form_.StatusBar().text().toStdString();
+  while (form_.AddButton().isEnabled()) form_.AddButton().click();
+  const std::string windowFile = dir_.Path("window.txt");
+  FinishInto(windowFile, "Main");
+  ASSERT_TRUE(form_.TraceSaved);
+
+  const std::string cliFile = dir_.Path("cli.txt");
+  const CliRun run = RunCli({"trace", picture.toStdString(), "--exact", "--exact-style", "outlines", "--section",
+                             "Main", "-o", cliFile});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string written = ReadBytes(windowFile);
+  EXPECT_EQ(written, ReadBytes(cliFile));
+  const std::size_t counts = written.find("NumPoints=");
+  ASSERT_NE(counts, std::string::npos);
+  std::size_t polygons = 0;
+  for (const QString& count : QString::fromStdString(written.substr(counts + 10, written.find('\r', counts) - counts - 10))
+                                  .split(',')) {
+    EXPECT_LE(count.toInt(), 32767);
+    ++polygons;
+  }
+  EXPECT_EQ(polygons, 3u);
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -37,7 +37,12 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"RetryOfManyJunctions", TraceProgress::Retry(12345, 32766),
                    "Tracing Edges (Attempt 12345 of 32766 possibles)..."},
         StatusCase{"Done", TraceProgress::Done(), "Done."},
-        StatusCase{"NoneLeft", TraceProgress::NoneLeft(), "No more edges to trace."}),
+        StatusCase{"NoneLeft", TraceProgress::NoneLeft(), "No more edges to trace."},
+        StatusCase{"ExactOutline", TraceProgress::Exact(1, 6), "Exact outline 1 of 6."},
+        StatusCase{"ExactOutlinesInBands", TraceProgress::Exact(2, 3, 3),
+                   "Exact outline 2 of 3 (shapes cut into 3 bands: a polygon holds at most 32767 points)."},
+        StatusCase{"MoreExactOutlinesThanSixteenBitsCount", TraceProgress::Exact(1, 40000),
+                   "Exact outline 1 of 40000 (more than 32767 polygons: some players count them in 16 bits)."}),
     [](const testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"AppendAndReplace", {"trace", "a.bmp", "--append", "--replace"}, "exclude each other"},
         UsageCase{"EmptyOutput", {"trace", "a.bmp", "-o", ""}, "--output needs a file name"},
         UsageCase{"JsonToStandardOutputTwice", {"trace", "a.bmp", "--json", "-o", "-"}, "both write to standard output"},
-        UsageCase{"BadFill", {"check", "r", "i", "--fill", "nonzero"}, "--fill takes union, bbox, alternate or winding"}),
+        UsageCase{"BadFill", {"check", "r", "i", "--fill", "nonzero"}, "--fill takes union, bbox, alternate, winding or coverage"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 }  // namespace

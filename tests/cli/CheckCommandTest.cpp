@@ -45,6 +45,46 @@ TEST(CheckCommand, TheBlocksOwnRectangleMatchesUnderEveryReading) {
                          Report(12, 0, 0));
 }
 
+struct CoverageCase {
+  const char* name;
+  std::string section;
+  int exitCode;
+  std::string report;  // from the visible pixels on
+};
+
+void PrintTo(const CoverageCase& c, std::ostream* os) { *os << c.name; }
+
+class CoverageReading : public testing::TestWithParam<CoverageCase> {};
+
+TEST_P(CoverageReading, JudgesScaleOneAndCountsTheSeamsOfFractionalScales) {
+  TempFolder scratch;
+  const std::string region = scratch.Path("region.txt");
+  WriteBytes(region, GetParam().section);
+  const CliRun run = RunCli({"check", region, Block(), "--fill", "coverage"});
+  EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err;
+  EXPECT_NE(run.out.find(", coverage fill\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(run.out.find("Visible")), GetParam().report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Check, CoverageReading,
+    testing::Values(
+        CoverageCase{"OneRectangle", OnePolygon("2,2,6,2,6,5,2,5"), 0,
+                     "Visible pixels:   12\nRegion pixels:    12\nPartly covered:   0\nWrongly inside:   0\n"
+                     "Wrongly outside:  0\nSeams at 1.25:    0\nSeams at 1.5:     0\nResult:           match\n"},
+        // Split at x = 3, which lands inside a device pixel at 1.25 (3.75)
+        // and at 1.5 (4.5): a seam down each of the rows covered whole.
+        CoverageCase{"TwoRectanglesSharingAnEdge",
+                     "[Normal]\r\nNumPoints=4,4\r\nPointList=2,2,3,2,3,5,2,5,3,2,6,2,6,5,3,5\r\n", 0,
+                     "Visible pixels:   12\nRegion pixels:    12\nPartly covered:   0\nWrongly inside:   0\n"
+                     "Wrongly outside:  0\nSeams at 1.25:    3\nSeams at 1.5:     4\nResult:           match\n"},
+        // Cut from (2,2) to (6,5) by a slanted edge: the pixels it crosses
+        // are partly covered.
+        CoverageCase{"SlantedTriangle", "[Normal]\r\nNumPoints=3\r\nPointList=2,2,6,5,2,5\r\n", 4,
+                     "Visible pixels:   12\nRegion pixels:    3\nPartly covered:   6\nWrongly inside:   0\n"
+                     "Wrongly outside:  9\nSeams at 1.25:    0\nSeams at 1.5:     0\nResult:           differ\n"}),
+    [](const testing::TestParamInfo<CoverageCase>& info) { return std::string(info.param.name); });
+
 struct MissCase {
   const char* name;
   std::string points;
@@ -249,7 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckFailureCase{"DiffNotWritable", OnePolygon("2,2,6,2,6,5,2,5"), {"--diff", "{scratch}"}, 3,
                          "Could not write the difference picture"},
         CheckFailureCase{"BadFillRule", OnePolygon("2,2,6,2,6,5,2,5"), {"--fill", "evenodd"}, 1,
-                         "--fill takes union, bbox, alternate or winding"}),
+                         "--fill takes union, bbox, alternate, winding or coverage"},
+        CheckFailureCase{"CoverageAtAScale", OnePolygon("2,2,6,2,6,5,2,5"), {"--fill", "coverage", "--scale", "2"}, 1,
+                         "--fill coverage judges scale 1"}),
     [](const testing::TestParamInfo<CheckFailureCase>& info) { return info.param.name; });
 
 }  // namespace

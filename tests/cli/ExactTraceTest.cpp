@@ -46,24 +46,33 @@ void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 
 class ExactTraceMatches : public testing::TestWithParam<MatchCase> {};
 
-// The readings each style is exact under.
-const std::vector<std::pair<std::string, std::vector<std::string>>> kStyles = {
-    {"rectangles", {"union", "bbox", "alternate", "winding"}},
-    {"outlines", {"union", "alternate", "winding"}},
+struct StylePromise {
+  std::string style;
+  std::vector<std::string> readings;  // the readings it is exact under
+  std::vector<std::string> scales;    // at these scales
+};
+
+const std::vector<StylePromise> kStyles = {
+    {"rectangles", {"union", "bbox", "alternate", "winding"}, {"1", "2", "3"}},
+    {"outlines", {"union", "alternate", "winding"}, {"1", "2", "3"}},
+    {"slanted-outlines", {"union", "alternate", "winding"}, {"1"}},
 };
 
 TEST_P(ExactTraceMatches, UnderEveryReadingOfTheStyle) {
   const MatchCase& c = GetParam();
   TempFolder scratch;
-  for (const auto& [style, readings] : kStyles) {
+  for (const auto& [style, readings, scales] : kStyles) {
     const std::string region = scratch.Path(style + ".txt");
     const CliRun trace =
         RunCli(Joined({"trace", c.image(), "--exact", "--exact-style", style, "-o", region}, c.maskOptions));
     ASSERT_EQ(trace.exitCode, 0) << trace.err;
-    for (const std::string& fill : readings) {
-      const CliRun check = RunCli(Joined({"check", region, c.image(), "--fill", fill}, c.maskOptions));
-      EXPECT_EQ(check.exitCode, 0) << style << " " << fill << "\n" << check.out << check.err;
-      EXPECT_NE(check.out.find("Result:           match\n"), std::string::npos) << check.out;
+    for (const std::string& scale : scales) {
+      for (const std::string& fill : readings) {
+        const CliRun check =
+            RunCli(Joined({"check", region, c.image(), "--fill", fill, "--scale", scale}, c.maskOptions));
+        EXPECT_EQ(check.exitCode, 0) << style << " " << fill << " scale " << scale << "\n" << check.out << check.err;
+        EXPECT_NE(check.out.find("Result:           match\n"), std::string::npos) << check.out;
+      }
     }
   }
 }
@@ -152,10 +161,23 @@ TEST(ExactTrace, JsonListsTheWrittenPolygons) {
   const CliRun run = RunCli(
       {"trace", Shapes(), "--exact", "--exact-style", "outlines", "--json", "-o", outlines, "--area", "0,22,20,31"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  // One segment down its slanted side.
+  // Every step of its side along the pixel edges.
   EXPECT_NE(run.out.find("\"section\""), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("[[2,24],[3,24],[15,30],[2,31]]"), std::string::npos) << run.out;
-  EXPECT_NE(ReadBytes(outlines).find("NumPoints=4\r\nPointList=2,24,3,24,15,30,2,31\r\n"), std::string::npos);
+  EXPECT_NE(run.out.find("[[2,24],[3,24],[3,25],[5,25],[5,26],[7,26],[7,27],[9,27],[9,28],[11,28],[11,29],[13,29],"
+                         "[13,30],[15,30],[15,31],[2,31]]"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(ReadBytes(outlines).find("NumPoints=16\r\nPointList=2,24,3,24,3,25,5,25,5,26,7,26,7,27,9,27,9,28,11,28,"
+                                     "11,29,13,29,13,30,15,30,15,31,2,31\r\n"),
+            std::string::npos);
+
+  // Slanted: one segment down its side.
+  const std::string slanted = scratch.Path("slanted.txt");
+  ASSERT_EQ(RunCli({"trace", Shapes(), "--exact", "--exact-style", "slanted-outlines", "-o", slanted, "--area",
+                    "0,22,20,31"})
+                .exitCode,
+            0);
+  EXPECT_NE(ReadBytes(slanted).find("NumPoints=4\r\nPointList=2,24,3,24,15,30,2,31\r\n"), std::string::npos);
 
   // As rectangles, the default: one a row.
   const std::string rectangles = scratch.Path("rectangles.txt");
@@ -174,7 +196,35 @@ TEST(ExactTrace, StyleNeedsExactAndAKnownName) {
   EXPECT_EQ(RunCli({"trace", Shapes(), "--exact-style", "outlines", "--list"}).exitCode, 1);
   const CliRun unknown = RunCli({"trace", Shapes(), "--exact", "--exact-style", "holes", "--list"});
   EXPECT_EQ(unknown.exitCode, 1);
-  EXPECT_NE(unknown.err.find("--exact-style takes rectangles or outlines"), std::string::npos) << unknown.err;
+  EXPECT_NE(unknown.err.find("--exact-style takes rectangles, outlines or slanted-outlines"), std::string::npos)
+      << unknown.err;
+}
+
+// A comb 20,000 pixels wide: its back row and 10,000 teeth make one shape
+// of 40,002 corners, more than a polygon may hold. It is cut into bands of
+// rows, trace says so, and the region stays the same.
+TEST(ExactTrace, ShapeOfTooManyVerticesIsCutIntoBands) {
+  TempFolder scratch;
+  QImage comb(20000, 3, QImage::Format_RGB32);
+  comb.fill(kKey);
+  for (int x = 0; x < comb.width(); ++x) {
+    comb.setPixel(x, 0, kBlue);
+    if (x % 2 == 0) comb.setPixel(x, 1, kBlue);
+    if (x % 2 == 0) comb.setPixel(x, 2, kBlue);
+  }
+  const std::string picture = scratch.Path("comb.png");
+  ASSERT_TRUE(comb.save(QString::fromStdString(picture)));
+  const std::string region = scratch.Path("region.txt");
+  const CliRun trace =
+      RunCli({"trace", picture, "--exact", "--exact-style", "outlines", "--colour", "ff00ff", "-o", region});
+  ASSERT_EQ(trace.exitCode, 0) << trace.err;
+  EXPECT_NE(trace.err.find("Shapes of more than 32767 vertices were cut into "), std::string::npos)
+      << trace.err;
+  const std::string written = ReadBytes(region);
+  EXPECT_NE(written.find("NumPoints=4,4,4,"), std::string::npos) << "the back row, then each tooth apart";
+  // Each band holds rectangles here, so even bounding boxes read it exactly.
+  const CliRun check = RunCli({"check", region, picture, "--colour", "ff00ff"});
+  EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
 }
 
 TEST(ExactTrace, AppendsANewSectionAfterTheOldOnes) {

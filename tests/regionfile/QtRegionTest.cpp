@@ -166,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Families, QtPolygonTest,
 void ExpectQtGivesBack(const RegionMask& mask) {
   const auto expected = test::MaskToAscii(mask, mask.left - 1, mask.top - 1, mask.width + 2, mask.height + 2);
   const std::vector<std::pair<const char*, std::vector<Outline>>> styles = {
-      {"rectangles", AsOutlines(TraceVisibleRectangles(mask))}, {"outlines", AsOutlines(TraceJoinedOutlines(mask))}};
+      {"rectangles", AsOutlines(TraceVisibleRectangles(mask))}, {"outlines", AsOutlines(TraceJoinedOutlines(mask, OutlineEdges::PixelEdges))},
+      {"slanted outlines", AsOutlines(TraceJoinedOutlines(mask, OutlineEdges::Slanted))}};
   for (const auto& [style, polygons] : styles) {
     for (const Qt::FillRule rule : {Qt::OddEvenFill, Qt::WindingFill}) {
       const QRegion region = QtUnion(polygons, rule);

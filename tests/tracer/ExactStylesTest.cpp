@@ -62,7 +62,7 @@ TEST(JoinedOutlines, HoleJoinedByACutUpToTheOuterEdge) {
   const RegionMask mask = MaskFromAscii({"#####",
                                          "#...#",
                                          "#####"});
-  EXPECT_EQ(AllPoints(TraceJoinedOutlines(mask)),
+  EXPECT_EQ(AllPoints(TraceJoinedOutlines(mask, OutlineEdges::PixelEdges)),
             (std::vector<Points>{
                 {{0, 0}, {1, 0}, {1, 2}, {4, 2}, {4, 1}, {1, 1}, {1, 0}, {5, 0}, {5, 3}, {0, 3}}}));
 }
@@ -74,7 +74,7 @@ TEST(JoinedOutlines, HoleTouchingAnotherAtItsCornerNeedsNoCut) {
                                          "#.###",
                                          "##..#",
                                          "#####"});
-  EXPECT_EQ(AllPoints(TraceJoinedOutlines(mask)),
+  EXPECT_EQ(AllPoints(TraceJoinedOutlines(mask, OutlineEdges::PixelEdges)),
             (std::vector<Points>{{{0, 0}, {1, 0}, {1, 2}, {2, 2}, {2, 3}, {4, 3}, {4, 2}, {2, 2}, {2, 1}, {1, 1},
                                   {1, 0}, {5, 0}, {5, 4}, {0, 4}}}));
 }
@@ -87,10 +87,23 @@ TEST(JoinedOutlines, IslandInAHoleIsAPolygonOfItsOwn) {
                                          "#.#.#",
                                          "#...#",
                                          "#####"});
-  const std::vector<Points> polygons = AllPoints(TraceJoinedOutlines(mask));
+  const std::vector<Points> polygons = AllPoints(TraceJoinedOutlines(mask, OutlineEdges::PixelEdges));
   ASSERT_EQ(polygons.size(), 2u);
   EXPECT_EQ(polygons[0], (Points{{0, 0}, {1, 0}, {1, 4}, {4, 4}, {4, 1}, {1, 1}, {1, 0}, {5, 0}, {5, 5}, {0, 5}}));
   EXPECT_EQ(polygons[1], (Points{{2, 2}, {3, 2}, {3, 3}, {2, 3}}));
+}
+
+// A staircase stays a staircase along the pixel edges; slanted, its steps of
+// one pixel become one segment each way.
+TEST(JoinedOutlines, StaircaseAlongPixelEdgesOrSlanted) {
+  const RegionMask mask = MaskFromAscii({"#..",
+                                         "##.",
+                                         "###"});
+  EXPECT_EQ(AllPoints(TraceJoinedOutlines(mask, OutlineEdges::PixelEdges)),
+            (std::vector<Points>{{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {0, 3}}}));
+  const std::vector<Points> slanted = AllPoints(TraceJoinedOutlines(mask, OutlineEdges::Slanted));
+  ASSERT_EQ(slanted.size(), 1u);
+  EXPECT_LT(slanted[0].size(), 8u);
 }
 
 }  // namespace

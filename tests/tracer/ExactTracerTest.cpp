@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "grid/VisiblePixels.h"
+#include "regionfile/RegionComparison.h"
 #include "regionfile/RegionReadings.h"
 #include "support/AsciiGrid.h"
 #include "support/MaskDrawing.h"
@@ -59,7 +60,10 @@ TEST(TraceFromPictureTest, SameOutlinesAsFromTheWholeMask) {
           << " mode " << static_cast<int>(mode);
       const RegionMask mask = ReadVisibleMask(surface, area, rule);
       EXPECT_EQ(TraceExact(surface, area, rule, ExactStyle::Rectangles), TraceVisibleRectangles(mask));
-      EXPECT_EQ(TraceExact(surface, area, rule, ExactStyle::Outlines), TraceJoinedOutlines(mask));
+      EXPECT_EQ(TraceExact(surface, area, rule, ExactStyle::Outlines),
+                TraceJoinedOutlines(mask, OutlineEdges::PixelEdges));
+      EXPECT_EQ(TraceExact(surface, area, rule, ExactStyle::SlantedOutlines),
+                TraceJoinedOutlines(mask, OutlineEdges::Slanted));
     }
     EXPECT_GT(rings, 0u);
   }
@@ -190,13 +194,18 @@ void ExpectExactRings(const RegionMask& mask) {
   EXPECT_EQ(holes, CountComponents(mask, false, false, true)) << "one counter-clockwise ring per hole";
 }
 
-// Whether each reading gives back the mask (one pixel of margin all round).
+// Whether each reading gives back the mask (one pixel of margin all round),
+// with polygons and mask scaled by `scale`.
 void ExpectReadings(const std::vector<Outline>& polygons, const RegionMask& mask,
-                    std::initializer_list<RegionReading> readings, const char* style) {
-  const auto expected = MaskToAscii(mask, mask.left - 1, mask.top - 1, mask.width + 2, mask.height + 2);
+                    std::initializer_list<RegionReading> readings, const char* style, int scale = 1) {
+  const RegionMask margin{mask.left - 1, mask.top - 1, mask.width + 2, mask.height + 2, {}};
+  const RegionMask scaled = ScaleMask(mask, scale);
+  const auto expected = MaskToAscii(scaled, margin.left * scale, margin.top * scale, margin.width * scale,
+                                    margin.height * scale);
   for (const RegionReading reading : readings) {
-    const RegionMask region = ReadRegion(polygons, reading, mask.left - 1, mask.top - 1, mask.width + 2, mask.height + 2);
-    EXPECT_EQ(MaskToAscii(region), expected) << style << " under " << ReadingName(reading);
+    const RegionMask region = ReadRegion(polygons, reading, margin.left * scale, margin.top * scale,
+                                         margin.width * scale, margin.height * scale, scale);
+    EXPECT_EQ(MaskToAscii(region), expected) << style << " under " << ReadingName(reading) << " at scale " << scale;
   }
 }
 
@@ -231,10 +240,18 @@ void ExpectExactRectangles(const RegionMask& mask) {
 
 // Outlines: exact under union, alternate and winding; one polygon per
 // visible component; no crossings; no straight vertices; a hole costs at
-// most four vertices more than the plain exact outlines (see JoinedOutlines.h).
-void ExpectExactJoinedOutlines(const RegionMask& mask) {
-  const std::vector<Outline> polygons = AsOutlines(TraceJoinedOutlines(mask));
-  ExpectReadings(polygons, mask, {RegionReading::Union, RegionReading::Alternate, RegionReading::Winding}, "outlines");
+// most four vertices more than the rings apart (see JoinedOutlines.h).
+// Along pixel edges: only horizontal and vertical edges, and exact at
+// double size too.
+void ExpectExactJoinedOutlines(const RegionMask& mask, OutlineEdges edges) {
+  const bool alongPixels = edges == OutlineEdges::PixelEdges;
+  const char* style = alongPixels ? "outlines" : "slanted outlines";
+  const std::vector<Outline> polygons = AsOutlines(TraceJoinedOutlines(mask, edges));
+  for (const int scale : {1, 2}) {
+    if (scale == 2 && !alongPixels) continue;
+    ExpectReadings(polygons, mask, {RegionReading::Union, RegionReading::Alternate, RegionReading::Winding}, style,
+                   scale);
+  }
   EXPECT_EQ(static_cast<int>(polygons.size()), CountComponents(mask, true, true, false)) << "one polygon per shape";
   EXPECT_EQ(CountCrossings(polygons), 0) << "polygons may touch but never cross";
   std::size_t joinedVertices = 0;
@@ -246,14 +263,19 @@ void ExpectExactJoinedOutlines(const RegionMask& mask) {
       const Coord c = polygon[(i + 2) % polygon.size()];
       const int64_t cross = int64_t{b.X - a.X} * (c.Y - b.Y) - int64_t{b.Y - a.Y} * (c.X - b.X);
       const int64_t dot = int64_t{b.X - a.X} * (c.X - b.X) + int64_t{b.Y - a.Y} * (c.Y - b.Y);
-      EXPECT_FALSE(cross == 0 && dot > 0) << "straight vertex " << (i + 1) % polygon.size();
-      EXPECT_NE(a, b) << "repeated vertex " << i;
+      EXPECT_FALSE(cross == 0 && dot > 0) << style << ": straight vertex " << (i + 1) % polygon.size();
+      EXPECT_NE(a, b) << style << ": repeated vertex " << i;
+      EXPECT_TRUE(!alongPixels || a.X == b.X || a.Y == b.Y) << "slanted edge after vertex " << i;
     }
   }
   std::size_t separateVertices = 0;
-  for (const PolygonView ring : TraceExactOutlines(mask)) separateVertices += ring.size();
+  if (alongPixels) {
+    for (const PixelEdgeRing& ring : TraceBoundaryRings(mask)) separateVertices += ring.corners.size();
+  } else {
+    for (const PolygonView ring : TraceExactOutlines(mask)) separateVertices += ring.size();
+  }
   const std::size_t holes = static_cast<std::size_t>(CountComponents(mask, false, false, true));
-  EXPECT_LE(joinedVertices, separateVertices + 4 * holes);
+  EXPECT_LE(joinedVertices, separateVertices + 4 * holes) << style;
 }
 
 using MaskMaker = RegionMask (*)(std::mt19937&);
@@ -346,7 +368,8 @@ TEST_P(ExactnessTest, EveryStyleGivesBackTheMaskUnderItsReadings) {
     const RegionMask mask = GetParam().make(random);
     ExpectExactRings(mask);
     ExpectExactRectangles(mask);
-    ExpectExactJoinedOutlines(mask);
+    ExpectExactJoinedOutlines(mask, OutlineEdges::PixelEdges);
+    ExpectExactJoinedOutlines(mask, OutlineEdges::Slanted);
     if (HasFailure()) {
       ADD_FAILURE() << "mask " << i << " at (" << mask.left << ", " << mask.top << "):\n"
                     << testing::PrintToString(MaskToAscii(mask));
@@ -373,6 +396,36 @@ TEST(ExactVertexCountTest, BlobsNeedAtMostSixtyPercentOfThePixelCorners) {
   const double ratio = static_cast<double>(vertices) / static_cast<double>(corners);
   RecordProperty("vertex_ratio_percent", static_cast<int>(ratio * 100.0 + 0.5));
   EXPECT_LE(ratio, 0.60) << vertices << " vertices for " << corners << " pixel corners";
+}
+
+// --- 16-bit counts ----------------------------------------------------------------
+
+// Noise of 4000 x 3000 pixels, 70 % visible: one shape of about two million
+// pixel corners. Each outline style cuts it into bands of rows until no
+// polygon passes the region file's count, and the region stays the same.
+TEST(ExactCountLimitTest, NoPolygonPassesTheCountOnALargeNoisePicture) {
+  constexpr int kWidth = 4000;
+  constexpr int kHeight = 3000;
+  std::mt19937 random(26);
+  std::vector<uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
+  for (uint32_t& pixel : pixels) pixel = random() % 10 < 3 ? kWhite : kInk;
+  SurfaceImage surface(pixels.data(), kWidth, kHeight, kWidth);
+  surface.SetBackground(kWhite);
+  const WorkingArea area = AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight());
+  const ColourRule rule{ColourMode::Transparent, kWhite};
+  const RegionMask visible = ReadVisibleMask(surface, area, rule);
+  for (const ExactStyle style : {ExactStyle::Outlines, ExactStyle::SlantedOutlines}) {
+    int bands = 0;
+    const PolygonList polygons = TraceExact(surface, area, rule, style, &bands);
+    EXPECT_GT(bands, 1);
+    std::size_t most = 0;
+    for (const PolygonView polygon : polygons) most = std::max(most, polygon.size());
+    EXPECT_LE(most, kRegionCountLimit);
+    for (const RegionReading reading : {RegionReading::Union, RegionReading::Winding}) {
+      const RegionMask region = ReadRegion(polygons, reading, visible.left, visible.top, visible.width, visible.height);
+      EXPECT_TRUE(region.inside == visible.inside) << ReadingName(reading);
+    }
+  }
 }
 
 }  // namespace
