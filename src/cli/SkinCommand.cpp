@@ -8,6 +8,7 @@
 #include "cli/SkinReport.h"
 #include "regionfile/RegionSections.h"
 #include "regionfile/SafeFile.h"
+#include "regionfile/WriteLock.h"
 
 namespace quorvel {
 
@@ -21,6 +22,7 @@ struct OpenSkin {
   std::string regionName;                // the region file's name in the skin, as found or new
   bool regionFound = false;              // the skin holds a region file, under regionName
   std::optional<std::string> oldRegion;  // the bytes of the region file being replaced, if there is one
+  std::optional<WriteLock> lock;         // on the target, from reading the old region file to the rename
 
   const SkinFiles& Files() const {
     if (folder) return *folder;
@@ -54,6 +56,18 @@ std::variant<OpenSkin, CliFailure> Open(const std::string& path) {
   return skin;
 }
 
+// A run that writes holds the target's lock from before it reads the old
+// region file until the new one is in place.
+std::optional<CliFailure> LockTarget(const SkinOptions& options, OpenSkin& skin, const SkinRun& run) {
+  if (options.dryRun) return std::nullopt;
+  auto lock = WriteLock::Acquire(run.target);
+  if (auto* error = std::get_if<FileError>(&lock)) {
+    return CliFailure{ExitCode::OutputUnwritable, error->Message() + ". Nothing was changed."};
+  }
+  skin.lock = std::get<WriteLock>(std::move(lock));
+  return std::nullopt;
+}
+
 // Where the region file goes, and what is there now; refuses to replace
 // what the options do not allow to be replaced.
 std::optional<CliFailure> ChooseTarget(const SkinOptions& options, OpenSkin& skin, SkinRun& run) {
@@ -61,12 +75,19 @@ std::optional<CliFailure> ChooseTarget(const SkinOptions& options, OpenSkin& ski
   bool exists = false;
   if (options.output) {
     run.target = *options.output;
-    exists = IsExistingFile(run.target);
-    if (exists) old = ReadInputFile(run.target);
   } else {
     run.target = skin.folder       ? skin.folder->PathOf(skin.regionName)
                  : options.inPlace ? run.path
                                    : ArchiveBeside(run.path);
+    if (skin.folder) {
+      if (auto failure = skin.folder->RefuseLinkOutside(skin.regionName)) return failure;
+    }
+  }
+  if (auto failure = LockTarget(options, skin, run)) return failure;
+  if (options.output) {
+    exists = IsExistingFile(run.target);
+    if (exists) old = ReadInputFile(run.target);
+  } else {
     exists = skin.regionFound;
     if (exists) old = skin.Files().Read(skin.regionName);
   }
@@ -122,7 +143,7 @@ std::optional<CliFailure> Write(const SkinOptions& options, const OpenSkin& skin
     }
   } else if (merging) {
     expected = {ExpectedTarget::Kind::Unchanged, *skin.oldRegion};
-  } else if (!skin.oldRegion) {
+  } else if (!skin.oldRegion && options.existing != ExistingRegion::Replace) {
     expected.kind = ExpectedTarget::Kind::Absent;
   }
   if (auto error = WriteFileSafely(run.target, bytes, expected)) {

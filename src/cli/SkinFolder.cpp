@@ -1,5 +1,6 @@
 #include "cli/SkinFolder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -38,6 +39,18 @@ std::variant<std::unique_ptr<SkinFolder>, CliFailure> SkinFolder::Open(const std
 }
 
 std::string SkinFolder::PathOf(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
+
+std::optional<CliFailure> SkinFolder::RefuseLinkOutside(const std::string& name) const {
+  const std::string path = PathOf(name);
+  std::error_code error;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return std::nullopt;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(path_, error);
+  const std::filesystem::path file = std::filesystem::weakly_canonical(ReplacedFile(path), error);
+  const auto [folderEnd, fileAt] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+  if (!error && folderEnd == folder.end() && fileAt != file.end()) return std::nullopt;
+  return CliFailure{ExitCode::OutputUnwritable, "\"" + path + "\" is a symbolic link to \"" + ReplacedFile(path) +
+                                                    "\", outside the skin's folder; nothing was written through it."};
+}
 
 std::variant<std::string, CliFailure> SkinFolder::Read(const std::string& name) const {
   const std::string path = PathOf(name);

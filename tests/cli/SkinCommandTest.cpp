@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -220,6 +222,60 @@ TEST_F(SkinFolder, SectionWithAHoleIsExactForEveryPlayer) {
   EXPECT_TRUE(Has(run.out, "Normal       main.bmp")) << run.out;
   EXPECT_FALSE(Has(run.out, "differ")) << run.out;
   EXPECT_TRUE(Has(ReadBytes(skin + "/region.txt"), "[Normal]"));
+}
+
+// skin --merge and trace --append on one region file at the same moment,
+// round after round: each waits for the other, so both succeed and neither
+// loses the other's section.
+TEST_F(SkinFolder, RacingTraceAppendLosesNoSection) {
+  constexpr int kRounds = 30;
+  const std::string region = skin + "/region.txt";
+  ASSERT_EQ(RunCli({"skin", skin}).exitCode, 0);
+  const QString cli = QString::fromStdString(test::CliPath());
+  for (int round = 0; round < kRounds; ++round) {
+    const std::string section = "Extra" + std::to_string(round);
+    QProcess skinRun;
+    QProcess traceRun;
+    skinRun.start(cli, {"skin", QString::fromStdString(skin), "--merge"});
+    traceRun.start(cli, {"trace", QString::fromStdString(test::TestData("trace/block.bmp")), "-o",
+                         QString::fromStdString(region), "--append", "--section", QString::fromStdString(section)});
+    ASSERT_TRUE(skinRun.waitForFinished(20000) && traceRun.waitForFinished(20000));
+    ASSERT_EQ(skinRun.exitCode(), 0) << "round " << round << ": " << skinRun.readAllStandardError().toStdString();
+    ASSERT_EQ(traceRun.exitCode(), 0) << "round " << round << ": " << traceRun.readAllStandardError().toStdString();
+  }
+  const std::string merged = ReadBytes(region);
+  for (int round = 0; round < kRounds; ++round) {
+    EXPECT_TRUE(Has(merged, "[Extra" + std::to_string(round) + "]\r\n")) << "lost in round " << round;
+  }
+  EXPECT_EQ(SectionMismatch(merged, "Normal", 275, 116, MainVisible), "");
+  EXPECT_EQ(Listing(skin), "main.bmp region.txt titlebar.bmp ");
+}
+
+// A region file that is a link out of the skin's folder, as an unpacked
+// download may hold, is never written through; a link within the folder
+// is, and trace -o follows the links the user names.
+TEST_F(SkinFolder, LinkOutOfTheFolderIsNotWrittenThrough) {
+  const std::string victim = scratch.Path("victim.txt");
+  WriteBytes(victim, "precious");
+  std::filesystem::create_symlink("../victim.txt", skin + "/region.txt");
+  for (const char* existing : {"--merge", "--replace"}) {
+    const CliRun run = RunCli({"skin", skin, existing});
+    EXPECT_EQ(run.exitCode, 3) << existing;
+    EXPECT_TRUE(Has(run.err, "\"" + skin + "/region.txt\" is a symbolic link to \"" + skin +
+                                 "/../victim.txt\", outside the skin's folder; nothing was written through it."))
+        << run.err;
+  }
+  EXPECT_EQ(ReadBytes(victim), "precious");
+
+  std::filesystem::remove(skin + "/region.txt");
+  std::filesystem::create_symlink("shapes.txt", skin + "/region.txt");
+  ASSERT_EQ(RunCli({"skin", skin, "--replace"}).exitCode, 0);
+  EXPECT_EQ(SectionMismatch(ReadBytes(skin + "/shapes.txt"), "Normal", 275, 116, MainVisible), "");
+
+  const std::string link = scratch.Path("link.txt");
+  std::filesystem::create_symlink(victim, link);
+  ASSERT_EQ(RunCli({"trace", test::TestData("trace/block.bmp"), "-o", link, "--replace"}).exitCode, 0);
+  EXPECT_TRUE(Has(ReadBytes(victim), "[Normal]"));
 }
 
 struct HostileArchive {
