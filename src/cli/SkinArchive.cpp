@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "picture/PictureFile.h"
@@ -15,6 +16,10 @@
 namespace quorvel {
 
 namespace {
+
+// A Unix ordinary file, rw-rw-rw- before the unpacker's umask, in the high
+// half of an entry's external attributes.
+constexpr zip_uint32_t kOrdinaryFileAttributes = 0100666u << 16;
 
 struct ArchiveCloser {
   void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -31,7 +36,9 @@ struct SourceFreer {
 using Source = std::unique_ptr<zip_source_t, SourceFreer>;
 
 std::string ErrorText(zip_error_t* error) {
-  std::string text = zip_error_strerror(error);
+  // libzip's own words for this one ("File already exists") mislead.
+  std::string text = zip_error_code_zip(error) == ZIP_ER_EXISTS ? "it holds two entries of the same name"
+                                                                 : zip_error_strerror(error);
   zip_error_fini(error);
   return text;
 }
@@ -81,6 +88,26 @@ std::optional<std::string> ReadSource(zip_source_t* source, std::string& bytes) 
   return why;
 }
 
+// Unpacks the entry `index` of `size` bytes to its end, where libzip checks
+// its CRC, handing each piece to `take`. Returns why it failed, if it did.
+std::optional<std::string> UnpackEntry(zip_t* archive, zip_uint64_t index, zip_uint64_t size,
+                                       const std::function<void(const char*, std::size_t)>& take) {
+  const std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, index, 0));
+  if (!file) return std::string(zip_strerror(archive));
+  char chunk[64 * 1024];
+  zip_uint64_t total = 0;
+  for (;;) {
+    const zip_int64_t got = zip_fread(file.get(), chunk, sizeof chunk);
+    if (got < 0) return std::string(zip_file_strerror(file.get()));
+    if (got == 0) break;
+    total += static_cast<zip_uint64_t>(got);
+    if (total > size) return std::string("it holds more than the size it claims");
+    take(chunk, static_cast<std::size_t>(got));
+  }
+  if (total < size) return std::string("it ends before the size it claims");
+  return std::nullopt;
+}
+
 // Why an entry's name may not be unpacked anywhere, or "".
 std::string NameRefusal(const std::string& name) {
   if (name.empty()) return "has an entry without a name";
@@ -116,6 +143,7 @@ std::optional<CliFailure> SkinArchive::ListEntries() {
     return CliFailure{ExitCode::InputUnreadable,
                       "The archive \"" + path_ + "\" " + why + "; nothing was read from it."};
   };
+  if (bytes_.empty()) return refuse("is empty");
   auto opened = OpenInMemory(bytes_, ZIP_RDONLY | ZIP_CHECKCONS);
   if (auto* why = std::get_if<std::string>(&opened)) {
     return CliFailure{ExitCode::InputUnreadable, "Cannot read the archive \"" + path_ + "\": " + *why + "."};
@@ -136,7 +164,16 @@ std::optional<CliFailure> SkinArchive::ListEntries() {
       return refuse("holds \"" + name + "\" of " + std::to_string(stat.size) +
                     " bytes unpacked, more than any picture may take (" + std::to_string(kMaxDecodedBytes) + ")");
     }
-    if (name.back() != '/') files.emplace_back(name, static_cast<std::uint64_t>(i));
+    if (name.back() == '/') continue;
+    // Every entry is unpacked once, so that damage anywhere refuses the
+    // archive before a word of it is used or carried over. An encrypted
+    // entry cannot be, and counts as unreadable when it is needed.
+    if (stat.encryption_method == ZIP_EM_NONE) {
+      if (auto why = UnpackEntry(archive, static_cast<zip_uint64_t>(i), stat.size, [](const char*, std::size_t) {})) {
+        return refuse("holds \"" + name + "\", which is damaged (" + *why + ")");
+      }
+    }
+    files.emplace_back(name, static_cast<std::uint64_t>(i));
   }
 
   // The top level, or else the one folder everything lies in.
@@ -172,16 +209,10 @@ std::variant<std::string, CliFailure> SkinArchive::Read(const std::string& name)
 
   zip_stat_t stat;
   if (zip_stat_index(archive, entry->second, 0, &stat) != 0) return unreadable(zip_strerror(archive));
-  const std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, entry->second, 0));
-  if (!file) return unreadable(zip_strerror(archive));
-  std::string bytes(static_cast<std::size_t>(stat.size), '\0');
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const zip_int64_t got = zip_fread(file.get(), bytes.data() + filled, bytes.size() - filled);
-    if (got < 0) return unreadable(zip_file_strerror(file.get()));
-    if (got == 0) return unreadable("it ends before the size it claims");
-    filled += static_cast<std::size_t>(got);
-  }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(stat.size));
+  const auto append = [&bytes](const char* piece, std::size_t size) { bytes.append(piece, size); };
+  if (auto why = UnpackEntry(archive, entry->second, stat.size, append)) return unreadable(*why);
   return bytes;
 }
 
@@ -197,8 +228,15 @@ std::variant<std::string, CliFailure> SkinArchive::WithFile(const std::string& n
   zip_source_t* entry = zip_source_buffer(archive.get(), content.data(), content.size(), 0);
   if (entry == nullptr) return unwritable(zip_strerror(archive.get()));
   const std::string entryName = folder_ + name;
-  if (zip_file_add(archive.get(), entryName.c_str(), entry, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS) < 0) {
+  const zip_int64_t index = zip_file_add(archive.get(), entryName.c_str(), entry, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS);
+  if (index < 0) {
     zip_source_free(entry);
+    return unwritable(zip_strerror(archive.get()));
+  }
+  // A replaced entry would keep the old one's attributes: a link stays a
+  // link. The region file is an ordinary file, as a new entry is.
+  if (zip_file_set_external_attributes(archive.get(), static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                       kOrdinaryFileAttributes) < 0) {
     return unwritable(zip_strerror(archive.get()));
   }
   if (zip_close(archive.get()) != 0) return unwritable(zip_strerror(archive.get()));

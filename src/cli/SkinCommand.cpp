@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -125,6 +126,19 @@ std::optional<CliFailure> TraceSections(const SkinOptions& options, const SkinFi
   return std::nullopt;
 }
 
+// A skin in which no window bitmap could be found or read, and that holds
+// no region file, is not laid out as this command knows (other folders,
+// encrypted entries): it fails rather than passing for done.
+std::optional<CliFailure> RefuseUnrecognised(const OpenSkin& skin, const SkinRun& run) {
+  using Outcome = SectionTrace::Outcome;
+  const bool noBitmap = std::all_of(run.sections.begin(), run.sections.end(), [](const SectionTrace& section) {
+    return section.outcome == Outcome::Missing || section.outcome == Outcome::Unusable;
+  });
+  if (!noBitmap || skin.regionFound) return std::nullopt;
+  return CliFailure{ExitCode::InputUnreadable,
+                    "no window bitmap could be found or read in it, nor a region file; nothing was written."};
+}
+
 // `merging`: `region` keeps the sections of the old region file that were not traced.
 std::optional<CliFailure> Write(const SkinOptions& options, const OpenSkin& skin, const SkinRun& run,
                                 const std::string& region, bool merging) {
@@ -163,6 +177,7 @@ SkinRun ShapeSkin(const SkinOptions& options, const std::string& path) {
   OpenSkin& skin = std::get<OpenSkin>(opened);
   run.failure = ChooseTarget(options, skin, run);
   if (!run.failure) run.failure = TraceSections(options, skin.Files(), run);
+  if (!run.failure) run.failure = RefuseUnrecognised(skin, run);
   if (run.failure) return run;
 
   std::vector<NamedPolygons> traced;

@@ -86,8 +86,9 @@ TEST(SkinCommand, MissingBitmapsAreReportedAndLeftOut) {
   const std::string empty = scratch.Path("empty");
   std::filesystem::create_directory(empty);
   const CliRun none = RunCli({"skin", empty});
-  EXPECT_EQ(none.exitCode, 0) << none.err;
-  EXPECT_TRUE(Has(none.err, "no section to write, 4 sections left out; nothing was written.")) << none.err;
+  EXPECT_EQ(none.exitCode, 2) << none.err;
+  EXPECT_TRUE(Has(none.err, "failed: no window bitmap could be found or read in it, nor a region file")) << none.err;
+  EXPECT_TRUE(Has(none.err, "0 done, 1 failed.")) << none.err;
   EXPECT_EQ(Listing(empty), "");
 }
 
@@ -333,6 +334,30 @@ INSTANTIATE_TEST_SUITE_P(
                           return test::WithClaimedSize(ZipBytes({{"main.bmp", std::string(1000, '\0')}}), 0xF0000000u);
                         },
                         "holds \"main.bmp\" of 4026531840 bytes unpacked, more than any picture may take"},
+                    HostileArchive{"Empty", [] { return std::string(); }, "is empty; nothing was read from it."},
+                    HostileArchive{"WrongCrc",
+                                   [] {
+                                     std::string zip = ZipBytes(test::TwoBitmapSkin());
+                                     zip[zip.find("BM") + 100] ^= 1;  // a pixel of main.bmp, stored
+                                     return zip;
+                                   },
+                                   "holds \"main.bmp\", which is damaged (CRC error); nothing was read from it."},
+                    HostileArchive{"DamagedDeflate",
+                                   [] {
+                                     std::string zip = ZipBytes(test::TwoBitmapSkin(), true);
+                                     zip.replace(zip.find("main.bmp") + 100, 16, 16, '\xff');
+                                     return zip;
+                                   },
+                                   "holds \"main.bmp\", which is damaged ("},
+                    HostileArchive{"DuplicateName",
+                                   [] {
+                                     std::string zip = ZipBytes(WithEntry({"main.bmq", "x"}));
+                                     for (std::size_t at; (at = zip.find("main.bmq")) != std::string::npos;) {
+                                       zip[at + 7] = 'p';
+                                     }
+                                     return zip;
+                                   },
+                                   "it holds two entries of the same name."},
                     HostileArchive{"Corrupt",
                                    [] {
                                      std::string zip = ZipBytes(test::TwoBitmapSkin());
@@ -340,6 +365,38 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    "Cannot read the archive"}),
     [](const testing::TestParamInfo<HostileArchive>& info) { return std::string(info.param.name); });
+
+// Skins laid out as the command does not know, or that it cannot read:
+// failures, not skins done with nothing to write.
+TEST(SkinCommand, UnrecognisedSkinsFail) {
+  TempFolder scratch;
+  const std::vector<std::vector<SkinFile>> skins = {
+      test::TwoBitmapSkin("outer/inner/main.bmp", "outer/inner/titlebar.bmp"),
+      test::TwoBitmapSkin("Skin\\main.bmp", "Skin\\titlebar.bmp"),
+      {{"main.bmp", test::PictureBytes(test::MainBitmap()), 0, true}},
+  };
+  for (const auto& files : skins) {
+    const std::string zip = scratch.Path("skin.wsz");
+    WriteBytes(zip, ZipBytes(files));
+    const CliRun run = RunCli({"skin", zip, "--in-place"});
+    EXPECT_EQ(run.exitCode, 2) << files.front().name;
+    EXPECT_TRUE(Has(run.err, "no window bitmap could be found or read in it, nor a region file")) << run.err;
+    EXPECT_TRUE(Has(run.err, "1 skin: 0 done, 1 failed.")) << run.err;
+  }
+}
+
+// An archive whose region file is a link gets an ordinary file in its place.
+TEST(SkinCommand, ReplacedEntryIsAnOrdinaryFile) {
+  TempFolder scratch;
+  const std::string zip = scratch.Path("skin.wsz");
+  std::vector<SkinFile> files = test::TwoBitmapSkin();
+  files.push_back({"region.txt", "../elsewhere.txt", 0120777});
+  WriteBytes(zip, ZipBytes(files));
+  const CliRun run = RunCli({"skin", zip, "--in-place", "--replace"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(test::EntryUnixMode(ReadBytes(zip), "region.txt"), 0100666u);
+  EXPECT_EQ(SectionMismatch(RegionInArchive(zip), "Normal", 275, 116, MainVisible), "");
+}
 
 // A write fault while the new archive is written in place: the old one stays
 // byte for byte, and nothing else is left in its folder. The faults

@@ -109,17 +109,14 @@ TEST(SkinArchive, TheSkinsFolderIsTheTopLevelOrTheOneFolderOfAll) {
   EXPECT_TRUE(twoFolders->Names().empty());
 }
 
-TEST(SkinArchive, AnEntryThatUnpacksToMoreThanItClaimsIsCutAtItsClaim) {
+TEST(SkinArchive, AnEntryThatUnpacksToMoreThanItClaimsIsRefused) {
   // An entry that holds far more bytes than it claims.
   const std::string zip = test::WithClaimedSize(ZipBytes({{"main.bmp", std::string(4096, 'a')}}), 100);
-  auto archive = Opened(zip);
-  ASSERT_TRUE(archive);
-  const auto read = archive->Read("main.bmp");
-  if (const auto* bytes = std::get_if<std::string>(&read)) {
-    EXPECT_EQ(bytes->size(), 100u);
-  } else {
-    EXPECT_NE(std::get<CliFailure>(read).message.find("Cannot read \"main.bmp\" in the archive"), std::string::npos);
-  }
+  const auto opened = SkinArchive::FromBytes("skin.zip", zip);
+  ASSERT_TRUE(std::holds_alternative<CliFailure>(opened));
+  EXPECT_EQ(std::get<CliFailure>(opened).message,
+            "The archive \"skin.zip\" holds \"main.bmp\", which is damaged (it holds more than the size it claims); "
+            "nothing was read from it.");
 }
 
 TEST(SkinArchive, WithFileReplacesOneEntryAndCarriesTheRest) {
