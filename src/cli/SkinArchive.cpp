@@ -108,6 +108,32 @@ std::optional<std::string> UnpackEntry(zip_t* archive, zip_uint64_t index, zip_u
   return std::nullopt;
 }
 
+std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// The first entry name in the archive's central directory that holds a NUL
+// byte, or "". libzip reads such a byte as a space, and would write the
+// name back so: the entry would be renamed.
+std::string NameWithNul(const std::string& bytes) {
+  constexpr std::size_t kEndRecord = 22;  // the end of central directory record, without its comment
+  const std::size_t end = bytes.size() < kEndRecord ? std::string::npos : bytes.rfind("PK\5\6", bytes.size() - kEndRecord);
+  if (end == std::string::npos) return "";
+  std::size_t at = LittleEndian(bytes, end + 16, 4);
+  for (std::uint32_t entry = LittleEndian(bytes, end + 10, 2); entry > 0; --entry) {
+    constexpr std::size_t kHeader = 46;
+    if (at + kHeader > bytes.size() || bytes.compare(at, 4, "PK\1\2") != 0) return "";
+    const std::size_t nameLength = LittleEndian(bytes, at + 28, 2);
+    if (at + kHeader + nameLength > bytes.size()) return "";
+    const std::string name = bytes.substr(at + kHeader, nameLength);
+    if (name.find('\0') != std::string::npos) return name;
+    at += kHeader + nameLength + LittleEndian(bytes, at + 30, 2) + LittleEndian(bytes, at + 32, 2);
+  }
+  return "";
+}
+
 // Why an entry's name may not be unpacked anywhere, or "".
 std::string NameRefusal(const std::string& name) {
   if (name.empty()) return "has an entry without a name";
@@ -144,6 +170,10 @@ std::optional<CliFailure> SkinArchive::ListEntries() {
                       "The archive \"" + path_ + "\" " + why + "; nothing was read from it."};
   };
   if (bytes_.empty()) return refuse("is empty");
+  if (std::string name = NameWithNul(bytes_); !name.empty()) {
+    std::replace(name.begin(), name.end(), '\0', '?');
+    return refuse("holds \"" + name + "\", a name with a NUL byte (shown as ?) that would not be kept");
+  }
   auto opened = OpenInMemory(bytes_, ZIP_RDONLY | ZIP_CHECKCONS);
   if (auto* why = std::get_if<std::string>(&opened)) {
     return CliFailure{ExitCode::InputUnreadable, "Cannot read the archive \"" + path_ + "\": " + *why + "."};

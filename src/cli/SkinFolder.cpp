@@ -54,7 +54,9 @@ std::optional<CliFailure> SkinFolder::RefuseLinkOutside(const std::string& name)
 
 std::variant<std::string, CliFailure> SkinFolder::Read(const std::string& name) const {
   const std::string path = PathOf(name);
-  return ReadInputFile(path, "\"" + path + "\" is larger than any picture it could hold.");
+  // Not only pictures come this way: the region file does too.
+  return ReadInputFile(path, "\"" + path + "\" is larger than a skin's file may be (" +
+                                 std::to_string(kMaxDecodedBytes) + " bytes).");
 }
 
 }  // namespace quorvel

@@ -252,6 +252,14 @@ TEST_F(SkinFolder, RacingTraceAppendLosesNoSection) {
   EXPECT_EQ(Listing(skin), "main.bmp region.txt titlebar.bmp ");
 }
 
+TEST_F(SkinFolder, OversizedRegionFileIsToldAsSuch) {
+  WriteBytes(skin + "/region.txt", "");
+  std::filesystem::resize_file(skin + "/region.txt", std::uintmax_t{300} << 20);  // sparse: no disk taken
+  const CliRun run = RunCli({"skin", skin, "--merge"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(Has(run.err, "/region.txt\" is larger than a skin's file may be (268435456 bytes).")) << run.err;
+}
+
 // A region file that is a link out of the skin's folder, as an unpacked
 // download may hold, is never written through; a link within the folder
 // is, and trace -o follows the links the user names.
@@ -358,6 +366,16 @@ INSTANTIATE_TEST_SUITE_P(
                                      return zip;
                                    },
                                    "it holds two entries of the same name."},
+                    HostileArchive{"NulInAName",
+                                   [] {
+                                     std::string zip = ZipBytes(WithEntry({"main.bmp#.txt", "x"}));
+                                     for (std::size_t at; (at = zip.find("main.bmp#")) != std::string::npos;) {
+                                       zip[at + 8] = '\0';
+                                     }
+                                     return zip;
+                                   },
+                                   "holds \"main.bmp?.txt\", a name with a NUL byte (shown as ?) that would not be "
+                                   "kept; nothing was read from it."},
                     HostileArchive{"Corrupt",
                                    [] {
                                      std::string zip = ZipBytes(test::TwoBitmapSkin());
