@@ -151,8 +151,8 @@ std::string NameRefusal(const std::string& name) {
 }  // namespace
 
 std::variant<std::unique_ptr<SkinArchive>, CliFailure> SkinArchive::Open(const std::string& path) {
-  auto bytes = ReadInputFile(path, "The archive \"" + path + "\" is larger than a skin may be (" +
-                                       std::to_string(kMaxDecodedBytes) + " bytes).");
+  auto bytes = ReadInputFile(path, FileLimit{kMaxDecodedBytes, "The archive \"" + path + "\" is larger than a skin may be (" +
+                                                                  std::to_string(kMaxDecodedBytes) + " bytes)."});
   if (auto* failure = std::get_if<CliFailure>(&bytes)) return *failure;
   return FromBytes(path, std::get<std::string>(std::move(bytes)));
 }
@@ -239,6 +239,10 @@ std::variant<std::string, CliFailure> SkinArchive::Read(const std::string& name)
 
   zip_stat_t stat;
   if (zip_stat_index(archive, entry->second, 0, &stat) != 0) return unreadable(zip_strerror(archive));
+  if (stat.size > static_cast<zip_uint64_t>(kMaxSkinFileBytes)) {
+    return unreadable("it is " + std::to_string(stat.size) + " bytes unpacked, more than a skin's file may be (" +
+                      std::to_string(kMaxSkinFileBytes) + " bytes)");
+  }
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(stat.size));
   const auto append = [&bytes](const char* piece, std::size_t size) { bytes.append(piece, size); };

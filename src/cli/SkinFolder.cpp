@@ -11,12 +11,12 @@
 namespace quorvel {
 
 std::variant<std::string, CliFailure> ReadInputFile(const std::string& path,
-                                                    const std::optional<std::string>& tooLarge) {
-  if (tooLarge) {
+                                                    const std::optional<FileLimit>& limit) {
+  if (limit) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > static_cast<std::uintmax_t>(kMaxDecodedBytes)) {
-      return CliFailure{ExitCode::InputUnreadable, *tooLarge};
+    if (!error && size > static_cast<std::uintmax_t>(limit->bytes)) {
+      return CliFailure{ExitCode::InputUnreadable, limit->tooLarge};
     }
   }
   auto bytes = ReadFileBytes(path);
@@ -54,9 +54,8 @@ std::optional<CliFailure> SkinFolder::RefuseLinkOutside(const std::string& name)
 
 std::variant<std::string, CliFailure> SkinFolder::Read(const std::string& name) const {
   const std::string path = PathOf(name);
-  // Not only pictures come this way: the region file does too.
-  return ReadInputFile(path, "\"" + path + "\" is larger than a skin's file may be (" +
-                                 std::to_string(kMaxDecodedBytes) + " bytes).");
+  return ReadInputFile(path, FileLimit{kMaxSkinFileBytes, "\"" + path + "\" is larger than a skin's file may be (" +
+                                                              std::to_string(kMaxSkinFileBytes) + " bytes)."});
 }
 
 }  // namespace quorvel

@@ -69,7 +69,7 @@ std::variant<SectionTrace, CliFailure> TraceSkinSection(const SkinFiles& files, 
   QByteArray data = QByteArray::fromStdString(std::get<std::string>(bytes));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
-  PictureLoad load = DecodePicture(buffer);
+  PictureLoad load = DecodePicture(buffer, kMaxSkinFileBytes);
   if (!load.ok()) return LeftOut(trace, SectionTrace::Outcome::Unusable, load.error.toStdString());
   if (load.image.width() < part.x + part.width || load.image.height() < part.y + part.height) {
     return LeftOut(trace, SectionTrace::Outcome::TooSmall,

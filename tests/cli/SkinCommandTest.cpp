@@ -257,7 +257,7 @@ TEST_F(SkinFolder, OversizedRegionFileIsToldAsSuch) {
   std::filesystem::resize_file(skin + "/region.txt", std::uintmax_t{300} << 20);  // sparse: no disk taken
   const CliRun run = RunCli({"skin", skin, "--merge"});
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_TRUE(Has(run.err, "/region.txt\" is larger than a skin's file may be (268435456 bytes).")) << run.err;
+  EXPECT_TRUE(Has(run.err, "/region.txt\" is larger than a skin's file may be (33554432 bytes).")) << run.err;
 }
 
 // A region file that is a link out of the skin's folder, as an unpacked
@@ -400,6 +400,26 @@ TEST(SkinCommand, UnrecognisedSkinsFail) {
     EXPECT_EQ(run.exitCode, 2) << files.front().name;
     EXPECT_TRUE(Has(run.err, "no window bitmap could be found or read in it, nor a region file")) << run.err;
     EXPECT_TRUE(Has(run.err, "1 skin: 0 done, 1 failed.")) << run.err;
+  }
+}
+
+// A bitmap far larger than any part needs is left out before it is
+// unpacked or decoded whole, and says how large a skin's file may be.
+TEST(SkinCommand, HugeBitmapsAreLeftOutUnread) {
+  TempFolder scratch;
+  const std::string zip = scratch.Path("skin.wsz");
+  const std::pair<SkinFile, std::string> cases[] = {
+      {{"main.bmp", std::string(std::size_t{40} << 20, '\0')},
+       "Cannot read \"main.bmp\" in the archive \"" + zip +
+           "\": it is 41943040 bytes unpacked, more than a skin's file may be (33554432 bytes)."},
+      {{"main.png", test::PictureBytes(test::PlainBitmap(3000, 3000), "PNG")},
+       "The picture is 3000 x 3000 pixels and would take 35 MiB of memory; at most 32 MiB"},
+  };
+  for (const auto& [main, note] : cases) {
+    WriteBytes(zip, ZipBytes({main, {"titlebar.bmp", test::PictureBytes(test::TitlebarBitmap())}}, true));
+    const CliRun run = RunCli({"skin", zip, "--dry-run"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Has(run.out, "left out: " + note)) << run.out;
   }
 }
 
