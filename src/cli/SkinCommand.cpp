@@ -142,12 +142,14 @@ std::optional<CliFailure> RefuseUnrecognised(const OpenSkin& skin, const SkinRun
 // `merging`: `region` keeps the sections of the old region file that were not traced.
 std::optional<CliFailure> Write(const SkinOptions& options, const OpenSkin& skin, const SkinRun& run,
                                 const std::string& region, bool merging) {
-  std::string bytes = region;
+  ContentProducer content = [&region](const ByteSink& sink) { sink(region); };
+  std::optional<ZipRewrite> archive;
   ExpectedTarget expected;
   if (skin.archive && !options.output) {
     auto rewritten = skin.archive->WithFile(skin.regionName, region);
     if (auto* failure = std::get_if<CliFailure>(&rewritten)) return *failure;
-    bytes = std::get<std::string>(std::move(rewritten));
+    archive = std::get<ZipRewrite>(std::move(rewritten));
+    content = [&archive](const ByteSink& sink) { archive->Stream(sink); };
     // The old archive must be the one read; a new one beside it replaces
     // nothing unless asked to.
     if (options.inPlace) {
@@ -160,7 +162,7 @@ std::optional<CliFailure> Write(const SkinOptions& options, const OpenSkin& skin
   } else if (!skin.oldRegion && options.existing != ExistingRegion::Replace) {
     expected.kind = ExpectedTarget::Kind::Absent;
   }
-  if (auto error = WriteFileSafely(run.target, bytes, expected)) {
+  if (auto error = WriteFileSafely(run.target, content, expected)) {
     return CliFailure{ExitCode::OutputUnwritable, error->Message() + ". Nothing was changed."};
   }
   return std::nullopt;

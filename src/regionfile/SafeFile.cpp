@@ -152,6 +152,30 @@ class TemporaryFile {
   bool renamed_ = false;
 };
 
+// True when the file at `path` holds exactly `bytes`; read piece by piece,
+// so that a large file is not held twice.
+bool FileHolds(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char chunk[65536];
+  bool same = true;
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      same = got == 0 && bytes.empty();
+      break;
+    }
+    if (static_cast<std::size_t>(got) > bytes.size() || bytes.compare(0, static_cast<std::size_t>(got), chunk, static_cast<std::size_t>(got)) != 0) {
+      same = false;
+      break;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return same;
+}
+
 // Makes a completed rename durable; a failure here cannot undo the write,
 // so it is not reported.
 void SyncFolder(const std::string& folder) {
@@ -244,11 +268,7 @@ std::optional<FileError> WriteFileSafely(const std::string& path, const ContentP
   if (writeError != 0) return Failure(path, "write", writeError);
   if (!temporary.Finish()) return Failure(path, "write", errno);
 
-  if (expected.kind == Kind::Unchanged) {
-    const std::variant<std::string, FileError> now = ReadFileBytes(target);
-    const auto* nowBytes = std::get_if<std::string>(&now);
-    if (nowBytes == nullptr || *nowBytes != expected.bytes) return FileError{path, "write", kChanged};
-  }
+  if (expected.kind == Kind::Unchanged && !FileHolds(target, expected.bytes)) return FileError{path, "write", kChanged};
   if (expected.kind == Kind::Absent) {
     if (!temporary.RenameToNew(target)) {
       return errno == EEXIST ? FileError{path, "write", kAppeared} : Failure(path, "write", errno);

@@ -366,16 +366,6 @@ INSTANTIATE_TEST_SUITE_P(
                                      return zip;
                                    },
                                    "it holds two entries of the same name."},
-                    HostileArchive{"NulInAName",
-                                   [] {
-                                     std::string zip = ZipBytes(WithEntry({"main.bmp#.txt", "x"}));
-                                     for (std::size_t at; (at = zip.find("main.bmp#")) != std::string::npos;) {
-                                       zip[at + 8] = '\0';
-                                     }
-                                     return zip;
-                                   },
-                                   "holds \"main.bmp?.txt\", a name with a NUL byte (shown as ?) that would not be "
-                                   "kept; nothing was read from it."},
                     HostileArchive{"Corrupt",
                                    [] {
                                      std::string zip = ZipBytes(test::TwoBitmapSkin());
@@ -423,17 +413,31 @@ TEST(SkinCommand, HugeBitmapsAreLeftOutUnread) {
   }
 }
 
-// An archive whose region file is a link gets an ordinary file in its place.
-TEST(SkinCommand, ReplacedEntryIsAnOrdinaryFile) {
+// --in-place replaces the region file's entry (here a link) with an
+// ordinary file and carries every other entry over byte for byte, its
+// name included, even one with a NUL byte in it.
+TEST(SkinCommand, InPlaceKeepsEveryOtherEntryByteForByte) {
   TempFolder scratch;
   const std::string zip = scratch.Path("skin.wsz");
-  std::vector<SkinFile> files = test::TwoBitmapSkin();
-  files.push_back({"region.txt", "../elsewhere.txt", 0120777});
-  WriteBytes(zip, ZipBytes(files));
+  std::vector<SkinFile> files = {{"region.txt", "../elsewhere.txt", 0120777}};
+  for (SkinFile& file : test::TwoBitmapSkin()) files.push_back(std::move(file));
+  files.push_back({"notes#.txt", "x"});
+  std::string original = ZipBytes(files);
+  for (std::size_t at; (at = original.find("notes#")) != std::string::npos;) original[at + 5] = '\0';
+  WriteBytes(zip, original);
+
   const CliRun run = RunCli({"skin", zip, "--in-place", "--replace"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(test::EntryUnixMode(ReadBytes(zip), "region.txt"), 0100666u);
+  const std::string after = ReadBytes(zip);
+  EXPECT_EQ(test::EntryUnixMode(after, "region.txt"), 0100666u);
   EXPECT_EQ(SectionMismatch(RegionInArchive(zip), "Normal", 275, 116, MainVisible), "");
+  // From the second entry's local header to the central directory: the
+  // entries kept, which now come first.
+  const std::size_t kept = original.find("PK\3\4", 1);
+  const std::size_t directory = original.find("PK\1\2");
+  EXPECT_EQ(after.substr(0, directory - kept), original.substr(kept, directory - kept));
+  EXPECT_NE(after.find(std::string("notes\0.txt", 10), after.find("PK\1\2")), std::string::npos)
+      << "the name in the central directory";
 }
 
 // A write fault while the new archive is written in place: the old one stays

@@ -123,13 +123,24 @@ TEST(SkinArchive, WithFileReplacesOneEntryAndCarriesTheRest) {
   auto archive = Opened(ZipBytes({{"Skin/", ""}, {"Skin/main.bmp", "pixels"}, {"Skin/region.txt", "old"}}));
   ASSERT_TRUE(archive);
   const auto rewritten = archive->WithFile("region.txt", "new");
-  ASSERT_TRUE(std::holds_alternative<std::string>(rewritten)) << std::get<CliFailure>(rewritten).message;
-  auto again = Opened(std::get<std::string>(rewritten));
+  ASSERT_TRUE(std::holds_alternative<ZipRewrite>(rewritten)) << std::get<CliFailure>(rewritten).message;
+  std::string bytes;
+  std::get<ZipRewrite>(rewritten).Stream([&bytes](std::string_view piece) { bytes += piece; });
+  auto again = Opened(bytes);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->Names(), (std::vector<std::string>{"main.bmp", "region.txt"}));
   EXPECT_EQ(std::get<std::string>(again->Read("region.txt")), "new");
   EXPECT_EQ(std::get<std::string>(again->Read("main.bmp")), "pixels");
   EXPECT_EQ(std::get<std::string>(archive->Read("region.txt")), "old") << "the archive read stays as it was";
+
+  const auto added = archive->WithFile("notes.txt", "added");
+  ASSERT_TRUE(std::holds_alternative<ZipRewrite>(added));
+  bytes.clear();
+  std::get<ZipRewrite>(added).Stream([&bytes](std::string_view piece) { bytes += piece; });
+  auto grown = Opened(bytes);
+  ASSERT_TRUE(grown);
+  EXPECT_EQ(grown->Names(), (std::vector<std::string>{"main.bmp", "region.txt", "notes.txt"}));
+  EXPECT_EQ(std::get<std::string>(grown->Read("notes.txt")), "added");
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// A zip archive rewritten with one file put in, as a stream: every other
+// entry is copied byte for byte (its name, attributes and data as they
+// were), only the central directory's offsets change.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "regionfile/SafeFile.h"
+
+namespace quorvel {
+
+class ZipRewrite {
+ public:
+  // Plans `archive` with the entry `name` (raw bytes) holding `content`:
+  // replacing that entry, or added after the others. Both must outlive the
+  // plan. Returns why the archive cannot be rewritten this way.
+  static std::variant<ZipRewrite, std::string> Plan(std::string_view archive, std::string name, std::string_view content);
+
+  // Hands the new archive's bytes to `sink` in order; never holds it whole.
+  void Stream(const ByteSink& sink) const;
+
+ private:
+  struct Entry {
+    std::string_view local;    // its local header, data and data descriptor
+    std::string_view central;  // its central directory record
+    std::size_t oldOffset = 0;
+  };
+  ZipRewrite() = default;
+
+  std::string name_;
+  std::string_view content_;
+  std::string_view prefix_;      // what precedes the first entry (a self-extractor's program)
+  std::vector<Entry> entries_;   // in central directory order, without the replaced one
+  std::size_t insertAt_ = 0;     // where the new entry's record goes among them
+  std::uint16_t nameFlags_ = 0;  // the replaced entry's UTF-8 name flag, kept
+  std::string_view comment_;     // the archive's comment
+};
+
+}  // namespace quorvel
