@@ -4,12 +4,14 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -152,28 +154,33 @@ class TemporaryFile {
   bool renamed_ = false;
 };
 
-// True when the file at `path` holds exactly `bytes`; read piece by piece,
-// so that a large file is not held twice.
-bool FileHolds(const std::string& path, std::string_view bytes) {
+// Reads the file at `path` piece by piece, handing each to `take` until it
+// returns false. Returns the errno of a failure, or 0.
+int ReadPieces(const std::string& path, const std::function<bool(std::string_view)>& take) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return errno;
   char chunk[65536];
-  bool same = true;
+  int error = 0;
   for (;;) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      same = got == 0 && bytes.empty();
-      break;
-    }
-    if (static_cast<std::size_t>(got) > bytes.size() || bytes.compare(0, static_cast<std::size_t>(got), chunk, static_cast<std::size_t>(got)) != 0) {
-      same = false;
-      break;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(got));
+    if (got < 0) error = errno;
+    if (got <= 0 || !take(std::string_view(chunk, static_cast<std::size_t>(got)))) break;
   }
   ::close(fd);
-  return same;
+  return error;
+}
+
+// True when the file at `path` holds exactly `bytes`; compared piece by
+// piece, so that a large file is not held twice.
+bool FileHolds(const std::string& path, std::string_view bytes) {
+  bool same = true;
+  const int error = ReadPieces(path, [&](std::string_view piece) {
+    same = bytes.substr(0, piece.size()) == piece;
+    bytes.remove_prefix(std::min(piece.size(), bytes.size()));
+    return same;
+  });
+  return error == 0 && same && bytes.empty();
 }
 
 // Makes a completed rename durable; a failure here cannot undo the write,
@@ -211,22 +218,12 @@ bool IsExistingFile(const std::string& path) {
 }
 
 std::variant<std::string, FileError> ReadFileBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Failure(path, "read", errno);
   std::string bytes;
-  char chunk[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      return Failure(path, "read", error);
-    }
-    if (got == 0) break;
-    bytes.append(chunk, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
+  const int error = ReadPieces(path, [&bytes](std::string_view piece) {
+    bytes += piece;
+    return true;
+  });
+  if (error != 0) return Failure(path, "read", error);
   return bytes;
 }
 
