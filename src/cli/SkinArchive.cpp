@@ -81,8 +81,9 @@ std::string NameRefusal(const std::string& name) {
 }  // namespace
 
 std::variant<std::unique_ptr<SkinArchive>, CliFailure> SkinArchive::Open(const std::string& path) {
-  auto bytes = ReadInputFile(path, FileLimit{kMaxDecodedBytes, "The archive \"" + path + "\" is larger than a skin may be (" +
-                                                                  std::to_string(kMaxDecodedBytes) + " bytes)."});
+  const std::string tooLarge =
+      "The archive \"" + path + "\" is larger than a skin may be (" + std::to_string(kMaxDecodedBytes) + " bytes).";
+  auto bytes = ReadInputFile(path, FileLimit{kMaxDecodedBytes, tooLarge});
   if (auto* failure = std::get_if<CliFailure>(&bytes)) return *failure;
   return FromBytes(path, std::get<std::string>(std::move(bytes)));
 }

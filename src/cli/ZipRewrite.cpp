@@ -47,8 +47,8 @@ std::uint32_t DosTimeNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const std::uint32_t date = static_cast<std::uint32_t>(std::max(local.tm_year - 80, 0) << 9 | (local.tm_mon + 1) << 5 |
-                                                        local.tm_mday);
+  const std::uint32_t date =
+      static_cast<std::uint32_t>(std::max(local.tm_year - 80, 0) << 9 | (local.tm_mon + 1) << 5 | local.tm_mday);
   const std::uint32_t time = static_cast<std::uint32_t>(local.tm_hour << 11 | local.tm_min << 5 | local.tm_sec / 2);
   return date << 16 | time;
 }
@@ -65,7 +65,8 @@ std::variant<ZipRewrite, std::string> ZipRewrite::Plan(std::string_view archive,
   const std::uint32_t count = Read(archive, end + 10, 2);
   const std::uint32_t directorySize = Read(archive, end + 12, 4);
   const std::uint32_t directoryAt = Read(archive, end + 16, 4);
-  if (Read(archive, end + 4, 4) != 0 || count != Read(archive, end + 8, 2)) return std::string("it spans several disks");
+  if (Read(archive, end + 4, 4) != 0 || count != Read(archive, end + 8, 2))
+    return std::string("it spans several disks");
   const std::string zip64 = "it is a Zip64 archive, which cannot be rewritten here";
   if (count == 0xFFFF || directorySize == 0xFFFFFFFFu || directoryAt == 0xFFFFFFFFu) return zip64;
   if (std::size_t{directoryAt} + directorySize > end) return std::string("its central directory lies outside it");
@@ -119,7 +120,8 @@ void ZipRewrite::Stream(const ByteSink& sink) const {
   // The entries stay in the order they lie in the file.
   std::vector<const Entry*> byOffset;
   for (const Entry& entry : entries_) byOffset.push_back(&entry);
-  std::sort(byOffset.begin(), byOffset.end(), [](const Entry* a, const Entry* b) { return a->oldOffset < b->oldOffset; });
+  std::sort(byOffset.begin(), byOffset.end(),
+            [](const Entry* a, const Entry* b) { return a->oldOffset < b->oldOffset; });
 
   std::vector<std::size_t> newOffset(entries_.size());
   sink(prefix_);

@@ -18,7 +18,8 @@ class ZipRewrite {
   // Plans `archive` with the entry `name` (raw bytes) holding `content`:
   // replacing that entry, or added after the others. Both must outlive the
   // plan. Returns why the archive cannot be rewritten this way.
-  static std::variant<ZipRewrite, std::string> Plan(std::string_view archive, std::string name, std::string_view content);
+  static std::variant<ZipRewrite, std::string> Plan(std::string_view archive, std::string name,
+                                                    std::string_view content);
 
   // Hands the new archive's bytes to `sink` in order; never holds it whole.
   void Stream(const ByteSink& sink) const;

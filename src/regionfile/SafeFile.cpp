@@ -247,7 +247,8 @@ std::optional<FileError> WriteFileSafely(const std::string& path, const ContentP
   if (replacing && expected.kind == Kind::Absent) return FileError{path, "write", kAppeared};
   // Only a new file was asked for, and a link is something already there.
   if (!replacing && expected.kind == Kind::Absent && target != path) {
-    return FileError{path, "write", "It is a symbolic link to \"" + target + "\", where there is no file; it was left as it is"};
+    return FileError{path, "write",
+                     "It is a symbolic link to \"" + target + "\", where there is no file; it was left as it is"};
   }
   // A file the user may not write to is not replaced behind its back.
   if (replacing && ::access(target.c_str(), W_OK) != 0) return Failure(path, "write", errno);

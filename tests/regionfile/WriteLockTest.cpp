@@ -2,21 +2,20 @@
 // lock, none loses another's update, and what a killed writer left behind is
 // cleared by the next one.
 
-#include "regionfile/WriteLock.h"
-
 #include <gtest/gtest.h>
-#include <QProcess>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QProcess>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "regionfile/RegionSave.h"
 #include "regionfile/SafeFile.h"
+#include "regionfile/WriteLock.h"
 #include "support/CliRunner.h"
 #include "support/TempFolder.h"
 
