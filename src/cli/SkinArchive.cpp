@@ -147,6 +147,7 @@ std::optional<CliFailure> SkinArchive::ListEntries() {
     if (name.compare(0, folder_.size(), folder_) != 0) continue;
     const std::string inFolder = name.substr(folder_.size());
     if (inFolder.find('/') != std::string::npos) continue;
+    if (!folder_.empty() && !sibling_) sibling_ = index;
     names_.push_back(inFolder);
     entries_.emplace(inFolder, index);
   }
@@ -178,7 +179,9 @@ std::variant<std::string, CliFailure> SkinArchive::Read(const std::string& name)
 }
 
 std::variant<ZipRewrite, CliFailure> SkinArchive::WithFile(const std::string& name, std::string_view content) const {
-  auto plan = ZipRewrite::Plan(bytes_, folder_ + name, content);
+  ZipRewrite::Placement placement{std::nullopt, sibling_, name};
+  if (const auto entry = entries_.find(name); entry != entries_.end()) placement.replaced = entry->second;
+  auto plan = ZipRewrite::Plan(bytes_, placement, content);
   if (auto* why = std::get_if<std::string>(&plan)) {
     return CliFailure{ExitCode::OutputUnwritable, "Cannot rewrite the archive \"" + path_ + "\": " + *why + "."};
   }

@@ -55,7 +55,7 @@ std::uint32_t DosTimeNow() {
 
 }  // namespace
 
-std::variant<ZipRewrite, std::string> ZipRewrite::Plan(std::string_view archive, std::string name,
+std::variant<ZipRewrite, std::string> ZipRewrite::Plan(std::string_view archive, const Placement& placement,
                                                        std::string_view content) {
   if (archive.size() < kEndRecord) return std::string("it has no central directory");
   const std::size_t end = archive.rfind("PK\5\6", archive.size() - kEndRecord);
@@ -72,7 +72,7 @@ std::variant<ZipRewrite, std::string> ZipRewrite::Plan(std::string_view archive,
   if (std::size_t{directoryAt} + directorySize > end) return std::string("its central directory lies outside it");
 
   ZipRewrite plan;
-  plan.name_ = std::move(name);
+  plan.name_ = placement.name;
   plan.content_ = content;
   plan.comment_ = archive.substr(end + kEndRecord, Read(archive, end + 20, 2));
   std::size_t at = directoryAt;
@@ -92,9 +92,16 @@ std::variant<ZipRewrite, std::string> ZipRewrite::Plan(std::string_view archive,
       return std::string("its central directory is damaged");
     }
     starts.push_back(offset);
-    if (archive.substr(at + kCentralHeader, Read(archive, at + 28, 2)) == plan.name_) {
+    const std::string_view name = archive.substr(at + kCentralHeader, Read(archive, at + 28, 2));
+    const auto nameFlag = static_cast<std::uint16_t>(Read(archive, at + 8, 2) & kUtf8Name);
+    if (i == placement.sibling && !placement.replaced) {
+      plan.name_ = std::string(name.substr(0, name.rfind('/') + 1)) + placement.name;
+      plan.nameFlags_ = nameFlag;
+    }
+    if (i == placement.replaced) {
+      plan.name_ = std::string(name);
       plan.insertAt_ = plan.entries_.size();
-      plan.nameFlags_ = static_cast<std::uint16_t>(Read(archive, at + 8, 2) & kUtf8Name);
+      plan.nameFlags_ = nameFlag;
       replaced = true;
     } else {
       plan.entries_.push_back(Entry{{}, archive.substr(at, length), offset});

@@ -4,6 +4,7 @@
 // were), only the central directory's offsets change.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,10 +16,19 @@ namespace quorvel {
 
 class ZipRewrite {
  public:
-  // Plans `archive` with the entry `name` (raw bytes) holding `content`:
-  // replacing that entry, or added after the others. Both must outlive the
-  // plan. Returns why the archive cannot be rewritten this way.
-  static std::variant<ZipRewrite, std::string> Plan(std::string_view archive, std::string name,
+  // Where the file goes: in place of the entry `replaced`, else as a new
+  // entry `name` in the folder of the entry `sibling` (with its encoding),
+  // or at the top level. Entries are counted in central directory order.
+  struct Placement {
+    std::optional<std::size_t> replaced;
+    std::optional<std::size_t> sibling;
+    std::string name;
+  };
+
+  // Plans `archive` with the file placed as `placement` says holding
+  // `content`; both must outlive the plan. Returns why the archive cannot
+  // be rewritten this way.
+  static std::variant<ZipRewrite, std::string> Plan(std::string_view archive, const Placement& placement,
                                                     std::string_view content);
 
   // Hands the new archive's bytes to `sink` in order; never holds it whole.
@@ -32,12 +42,12 @@ class ZipRewrite {
   };
   ZipRewrite() = default;
 
-  std::string name_;
+  std::string name_;  // the new entry's name, raw
   std::string_view content_;
   std::string_view prefix_;      // what precedes the first entry (a self-extractor's program)
   std::vector<Entry> entries_;   // in central directory order, without the replaced one
   std::size_t insertAt_ = 0;     // where the new entry's record goes among them
-  std::uint16_t nameFlags_ = 0;  // the replaced entry's UTF-8 name flag, kept
+  std::uint16_t nameFlags_ = 0;  // the UTF-8 name flag of the replaced entry or the sibling
   std::string_view comment_;     // the archive's comment
 };
 

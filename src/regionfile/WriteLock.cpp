@@ -40,7 +40,8 @@ struct WriteLock::Held {
     ::unlink(lockPath.c_str());
     ::close(fd);
     const std::lock_guard<std::mutex> guard(heldMutex);
-    HeldLocks().erase(id);
+    const auto entry = HeldLocks().find(id);
+    if (entry != HeldLocks().end() && entry->second.expired()) HeldLocks().erase(entry);
   }
 };
 
@@ -62,10 +63,14 @@ std::variant<WriteLock, FileError> WriteLock::Acquire(const std::string& path) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kPatienceSeconds);
   auto pause = std::chrono::milliseconds(1);
   for (;;) {
-    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Not through a link, and not stuck opening a pipe put there.
+    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) return LockFailure(path, std::strerror(errno));
     struct stat opened {};
-    ::fstat(fd, &opened);
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+      ::close(fd);
+      return LockFailure(path, "\"" + lockPath + "\", where its lock goes, is not an ordinary file");
+    }
     const std::pair<dev_t, ino_t> id{opened.st_dev, opened.st_ino};
     {
       const std::lock_guard<std::mutex> guard(heldMutex);

@@ -440,6 +440,19 @@ TEST(SkinCommand, InPlaceKeepsEveryOtherEntryByteForByte) {
       << "the name in the central directory";
 }
 
+// A new region file goes into the skin's folder under the folder's own
+// name bytes and encoding (here IBM code page 437, no UTF-8 flag), so that
+// the rewritten archive still has one folder.
+TEST(SkinCommand, NewEntryJoinsAFolderInItsOwnEncoding) {
+  TempFolder scratch;
+  const std::string zip = scratch.Path("skin.wsz");
+  WriteBytes(zip, ZipBytes(test::TwoBitmapSkin("Sk\x81n/main.bmp", "Sk\x81n/titlebar.bmp")));
+  const CliRun run = RunCli({"skin", zip, "--in-place"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(ReadBytes(zip), "Sk\x81n/region.txt"));
+  EXPECT_EQ(SectionMismatch(RegionInArchive(zip), "Normal", 275, 116, MainVisible), "");
+}
+
 // A write fault while the new archive is written in place: the old one stays
 // byte for byte, and nothing else is left in its folder. The faults
 // themselves are the safe save's to test.

@@ -79,7 +79,7 @@ std::string ZipBytes(const std::vector<SkinFile>& files, bool deflated) {
   zip_source_keep(target);
   for (const SkinFile& file : files) {
     zip_source_t* entry = zip_source_buffer(archive, file.bytes.data(), file.bytes.size(), 0);
-    const auto index = static_cast<zip_uint64_t>(zip_file_add(archive, file.name.c_str(), entry, ZIP_FL_ENC_UTF_8));
+    const auto index = static_cast<zip_uint64_t>(zip_file_add(archive, file.name.c_str(), entry, ZIP_FL_ENC_GUESS));
     zip_set_file_compression(archive, index, deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
     if (file.unixMode != 0) zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, file.unixMode << 16);
     if (file.encrypted) zip_file_set_encryption(archive, index, ZIP_EM_AES_256, "secret");

@@ -44,7 +44,8 @@ std::vector<SkinFile> TwoBitmapSkin(const std::string& mainName = "main.bmp",
 
 void WriteSkinFolder(const std::string& folder, const std::vector<SkinFile>& files);
 
-// A zip archive of `files`, names as given, stored uncompressed or deflated.
+// A zip archive of `files`, names as given (flagged UTF-8 when they are), stored uncompressed or
+// deflated.
 std::string ZipBytes(const std::vector<SkinFile>& files, bool deflated = false);
 
 // The Unix type and permission bits of the entry `name` in the archive

@@ -97,6 +97,17 @@ TEST_F(WriteLockTest, SecondWriterWaitsForTheFirst) {
   EXPECT_NE(ReadBytes(target), "old\r\n");
 }
 
+// A pipe left where the lock file goes, as a hostile skin folder may hold:
+// refused at once, not opened and waited on.
+TEST_F(WriteLockTest, PipeWhereTheLockGoesIsRefused) {
+  const std::string lockPath = folder.Path(".region.txt.lock");
+  ASSERT_EQ(::mkfifo(lockPath.c_str(), 0644), 0);
+  const auto error = WriteFileSafely(target, "new\r\n");
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->reason, "\"" + lockPath + "\", where its lock goes, is not an ordinary file");
+  EXPECT_FALSE(std::filesystem::exists(target));
+}
+
 // A writer killed part way leaves its temporary file (and the lock file);
 // the next write by a later process removes both, and leaves alone a
 // temporary file of another name and one newer than itself.
