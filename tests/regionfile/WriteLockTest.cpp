@@ -1,6 +1,7 @@
 // Writers of one file in several processes: they take turns under the write
 // lock, none loses another's update, and what a killed writer left behind is
-// cleared by the next one.
+// cleared by the next one. Also what a rewrite keeps of the old file (owner
+// and group) and where it goes through a link to no file yet.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,7 +12,10 @@
 #include <QProcess>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <thread>
+#include <variant>
 
 #include "regionfile/RegionSave.h"
 #include "regionfile/SafeFile.h"
