@@ -116,6 +116,8 @@ std::optional<CliFailure> SkinArchive::ListEntries() {
       return refuse("has an entry that cannot be read (" + std::string(zip_strerror(archive)) + ")");
     }
     const std::string name = stat.name;
+    const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+    rawNames_.emplace_back(raw != nullptr ? raw : "");
     if (const std::string why = NameRefusal(name); !why.empty()) return refuse(why);
     if (stat.size > static_cast<zip_uint64_t>(kMaxDecodedBytes)) {
       return refuse("holds \"" + name + "\" of " + std::to_string(stat.size) +
@@ -181,7 +183,7 @@ std::variant<std::string, CliFailure> SkinArchive::Read(const std::string& name)
 std::variant<ZipRewrite, CliFailure> SkinArchive::WithFile(const std::string& name, std::string_view content) const {
   ZipRewrite::Placement placement{std::nullopt, sibling_, name};
   if (const auto entry = entries_.find(name); entry != entries_.end()) placement.replaced = entry->second;
-  auto plan = ZipRewrite::Plan(bytes_, placement, content);
+  auto plan = ZipRewrite::Plan(bytes_, placement, rawNames_, content);
   if (auto* why = std::get_if<std::string>(&plan)) {
     return CliFailure{ExitCode::OutputUnwritable, "Cannot rewrite the archive \"" + path_ + "\": " + *why + "."};
   }

@@ -53,6 +53,7 @@ class SkinArchive : public SkinFiles {
   std::string folder_;  // "" or "name/": the skin's folder inside the archive
   std::vector<std::string> names_;
   std::map<std::string, std::uint64_t> entries_;  // name in the folder -> entry index
+  std::vector<std::string> rawNames_;             // every entry's name as stored, by index
   std::optional<std::uint64_t> sibling_;          // an entry in the skin's folder, when that is not the top level
 };
 

@@ -56,6 +56,7 @@ std::uint32_t DosTimeNow() {
 }  // namespace
 
 std::variant<ZipRewrite, std::string> ZipRewrite::Plan(std::string_view archive, const Placement& placement,
+                                                       const std::vector<std::string>& names,
                                                        std::string_view content) {
   if (archive.size() < kEndRecord) return std::string("it has no central directory");
   const std::size_t end = archive.rfind("PK\5\6", archive.size() - kEndRecord);
@@ -70,6 +71,8 @@ std::variant<ZipRewrite, std::string> ZipRewrite::Plan(std::string_view archive,
   const std::string zip64 = "it is a Zip64 archive, which cannot be rewritten here";
   if (count == 0xFFFF || directorySize == 0xFFFFFFFFu || directoryAt == 0xFFFFFFFFu) return zip64;
   if (std::size_t{directoryAt} + directorySize > end) return std::string("its central directory lies outside it");
+  const std::string ambiguous = "it holds more than one central directory";
+  if (count != names.size()) return ambiguous;
 
   ZipRewrite plan;
   plan.name_ = placement.name;
@@ -93,6 +96,9 @@ std::variant<ZipRewrite, std::string> ZipRewrite::Plan(std::string_view archive,
     }
     starts.push_back(offset);
     const std::string_view name = archive.substr(at + kCentralHeader, Read(archive, at + 28, 2));
+    std::string asRead(name);
+    std::replace(asRead.begin(), asRead.end(), '\0', ' ');
+    if (asRead != names[i]) return ambiguous;
     const auto nameFlag = static_cast<std::uint16_t>(Read(archive, at + 8, 2) & kUtf8Name);
     if (i == placement.sibling && !placement.replaced) {
       plan.name_ = std::string(name.substr(0, name.rfind('/') + 1)) + placement.name;

@@ -26,10 +26,12 @@ class ZipRewrite {
   };
 
   // Plans `archive` with the file placed as `placement` says holding
-  // `content`; both must outlive the plan. Returns why the archive cannot
-  // be rewritten this way.
+  // `content`; both must outlive the plan. `names` are the entries' names
+  // as the archive was read (a NUL byte read as a space): a central
+  // directory found here that lists others (an archive can hide a second
+  // one) is refused. Returns why the archive cannot be rewritten this way.
   static std::variant<ZipRewrite, std::string> Plan(std::string_view archive, const Placement& placement,
-                                                    std::string_view content);
+                                                    const std::vector<std::string>& names, std::string_view content);
 
   // Hands the new archive's bytes to `sink` in order; never holds it whole.
   void Stream(const ByteSink& sink) const;
