@@ -78,6 +78,10 @@ std::string ParseFill(const std::string& text, std::optional<RegionReading>& fil
   return "--fill takes union, bbox, alternate or winding, not \"" + text + "\".";
 }
 
+std::string ParseReading(const std::string& text, FillRule& reading) {
+  return ParseKeyword("--reading", text, {"alternate", FillRule::Alternate}, {"winding", FillRule::Winding}, reading);
+}
+
 std::string ParseExactStyle(const std::string& text, ExactStyle& style) {
   return ParseKeyword("--exact-style", text, {"rectangles", ExactStyle::Rectangles},
                       {"outlines", ExactStyle::Outlines}, style);
@@ -143,15 +147,18 @@ ValueHandler Flag(bool& target) {
   };
 }
 
+OptionEntry SectionEntry(std::string& section) {
+  return {"section", 0, true, [&section](const std::string& v) {
+            // A line break would split the section line of the file in two.
+            if (v.find_first_of("\r\n") != std::string::npos) return std::string("--section cannot hold a line break.");
+            section = v;
+            return std::string();
+          }};
+}
+
 std::vector<OptionEntry> MaskOptionEntries(std::string& section, MaskOptions& mask) {
   return {
-      {"section", 0, true,
-       [&section](const std::string& v) {
-         // A line break would split the section line of the file in two.
-         if (v.find_first_of("\r\n") != std::string::npos) return std::string("--section cannot hold a line break.");
-         section = v;
-         return std::string();
-       }},
+      SectionEntry(section),
       {"mode", 0, true, [&mask](const std::string& v) { return ParseColourMode(v, mask.mode); }},
       {"colour", 0, true, [&mask](const std::string& v) { return ParseColourChoice(v, mask.colour); }},
   };
@@ -262,7 +269,7 @@ ParsedCommand ParseCheck(const std::vector<std::string>& args) {
 // --colour for a skin: one colour for every section, or SECTION=COLOUR for one.
 std::string ParseSkinColour(const std::string& text, SkinOptions& options) {
   const auto equals = text.find('=');
-  if (equals == std::string::npos) return ParseColourChoice(text, options.colour);
+  if (equals == std::string::npos) return ParseColourChoice(text, options.colour.emplace());
   const SkinPart* part = FindSkinPart(text.substr(0, equals));
   if (!part) {
     std::string known;
@@ -286,6 +293,7 @@ ParsedCommand ParseSkin(const std::vector<std::string>& args) {
       {"json", 0, false, Flag(options.json)},
       {"mode", 0, true, [&options](const std::string& v) { return ParseColourMode(v, options.mode); }},
       {"colour", 0, true, [&options](const std::string& v) { return ParseSkinColour(v, options); }},
+      {"reading", 0, true, [&options](const std::string& v) { return ParseReading(v, options.reading); }},
   };
   if (auto failure = ScanArguments(args, entries, options.skins)) return *failure;
 
@@ -297,6 +305,36 @@ ParsedCommand ParseSkin(const std::vector<std::string>& args) {
     if (options.inPlace) return UsageFailure("--in-place and -o exclude each other: -o leaves the skin alone.");
     options.output = output;
   }
+  options.existing = replace ? ExistingRegion::Replace : merge ? ExistingRegion::Merge : ExistingRegion::Refuse;
+  return options;
+}
+
+ParsedCommand ParseConvert(const std::vector<std::string>& args) {
+  ConvertOptions options;
+  bool merge = false;
+  bool replace = false;
+  std::string section;
+  const std::vector<OptionEntry> entries = {
+      SectionEntry(section),
+      {"output", 'o', true, Store(options.output)},
+      {"merge", 0, false, Flag(merge)},
+      {"replace", 0, false, Flag(replace)},
+      {"reading", 0, true, [&options](const std::string& v) { return ParseReading(v, options.reading); }},
+      {"json", 0, false, Flag(options.json)},
+  };
+  std::vector<std::string> positionals;
+  if (auto failure = ScanArguments(args, entries, positionals)) return *failure;
+
+  if (positionals.size() != 1) {
+    return UsageFailure("convert takes one region file: quorvel-cli convert REGIONFILE [options].");
+  }
+  if (merge && replace) return UsageFailure("--replace and --merge exclude each other.");
+  if (options.output.empty()) return UsageFailure("--output needs a file name, or - for standard output.");
+  if (options.json && options.WritesToStandardOutput()) {
+    return UsageFailure("--json and --output - would both write to standard output; write the region file to a file.");
+  }
+  if (!section.empty()) options.section = section;
+  options.regionFile = positionals[0];
   options.existing = replace ? ExistingRegion::Replace : merge ? ExistingRegion::Merge : ExistingRegion::Refuse;
   return options;
 }
@@ -320,7 +358,8 @@ ParsedCommand ParseArguments(const std::vector<std::string>& args) {
   if (command == "trace") return ParseTrace(rest);
   if (command == "check") return ParseCheck(rest);
   if (command == "skin") return ParseSkin(rest);
-  return UsageFailure("Unknown command \"" + command + "\": use trace, check or skin. See quorvel-cli --help.");
+  if (command == "convert") return ParseConvert(rest);
+  return UsageFailure("Unknown command \"" + command + "\": use trace, check, skin or convert. See quorvel-cli --help.");
 }
 
 }  // namespace quorvel

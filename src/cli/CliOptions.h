@@ -85,18 +85,34 @@ struct SkinOptions {
   bool dryRun = false;
   bool json = false;
   ColourMode mode = ColourMode::Transparent;
-  ColourChoice colour;  // of every section not named below
+  // None given: a section is converted from the skin's region file, or left out.
+  std::optional<ColourChoice> colour;  // of every section not named below
   std::map<std::string, ColourChoice> sectionColours;  // by section name, as the skin layout spells it
+  FillRule reading = FillRule::Alternate;  // how an old region file's polygons are read
 
-  const ColourChoice& ColourOf(const std::string& section) const {
+  // The colour given for `section`; null when none was.
+  const ColourChoice* ColourOf(const std::string& section) const {
     const auto given = sectionColours.find(section);
-    return given == sectionColours.end() ? colour : given->second;
+    if (given != sectionColours.end()) return &given->second;
+    return colour ? &*colour : nullptr;
   }
+};
+
+struct ConvertOptions {
+  std::string regionFile;
+  std::optional<std::string> section;  // none: every section of the file
+  std::string output = "region.txt";   // "-": the file's bytes go to standard output
+  ExistingRegion existing = ExistingRegion::Refuse;
+  FillRule reading = FillRule::Alternate;
+  bool json = false;
+
+  bool WritesToStandardOutput() const { return output == "-"; }
 };
 
 struct HelpRequest {};
 struct VersionRequest {};
 
-using ParsedCommand = std::variant<HelpRequest, VersionRequest, TraceOptions, CheckOptions, SkinOptions, CliFailure>;
+using ParsedCommand =
+    std::variant<HelpRequest, VersionRequest, TraceOptions, CheckOptions, SkinOptions, ConvertOptions, CliFailure>;
 
 }  // namespace quorvel

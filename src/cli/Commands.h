@@ -18,5 +18,9 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, st
 // Reports each section on `out` (or, with --json, the whole run as JSON),
 // and a summary line per skin and the final count on `err`.
 CommandResult RunSkinCommand(const SkinOptions& options, std::ostream& out, std::ostream& err);
+// Prints per section the polygons and vertices before and after and the
+// readings under which the old polygons were exact (on `out`, or on `err`
+// when `out` takes the file's bytes or the JSON), and a summary on `err`.
+CommandResult RunConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace quorvel

@@ -7,6 +7,7 @@ std::string HelpText() {
   quorvel-cli trace IMAGE [options]
   quorvel-cli check REGIONFILE IMAGE [options]
   quorvel-cli skin PATH... [options]
+  quorvel-cli convert REGIONFILE [options]
   quorvel-cli --help
   quorvel-cli --version
 
@@ -16,7 +17,9 @@ one section of a region file, byte for byte as the window's "Finish" would.
   -o, --output FILE      region file to write (default region.txt; - writes
                          the file's bytes to standard output)
   --section NAME         section to write (default Normal)
-  --append               merge into the section of an existing FILE
+  --append               merge into the section of an existing FILE (a
+                         heading in other letters is written as asked, a
+                         later section of that name made a comment)
   --replace              replace an existing FILE by a new one
                          (an existing FILE without either is left alone and
                          the command fails)
@@ -68,13 +71,17 @@ window would get from them, and compares it with the visible pixels of IMAGE.
                          wrongly inside, blue for pixels wrongly outside
 
 skin: shapes whole skins. PATH is a skin folder or a zip archive of one.
-Each section is traced exactly from its part of its bitmap (found by name,
-letter case and extension ignored), in coordinates relative to its window:
-  Normal       main      0,0    275 x 116
-  WindowShade  titlebar  27,29  275 x 14
+Each section's shape comes from the colour given (--colour): traced exactly,
+as rectangles, from its part of its bitmap (found by name, letter case and
+extension ignored), in coordinates relative to its window:
+  Normal       main      0,0    275 x 116 (or skin.hints' mainwinWidth x
+                                mainwinHeight, where the bitmap holds it)
+  WindowShade  titlebar  27,29  275 x 14 (or mainwinWidth x 14)
   Equalizer    eqmain    0,0    275 x 116
   EqualizerWS  eq_ex     0,0    275 x 14
-A section whose bitmap is missing or too small is left out; a part with
+else from the skin's own region file, its polygons converted to rectangles;
+else the section is left out, and the player shows the plain rectangle. A
+section whose bitmap is missing or too small is left out; a part with
 nothing transparent gets no section (the player's plain rectangle is exact).
 region.txt goes into the folder, or into a new archive NAME-region.EXT
 beside the old one.
@@ -82,36 +89,64 @@ beside the old one.
   --in-place             rewrite the archive itself (the old one is replaced
                          only once the new one is complete)
   --replace              replace an existing region file (or NAME-region.EXT)
-  --merge                replace the traced sections of an existing region
-                         file, keeping every other byte
+  --merge                rewrite the traced sections of an existing region
+                         file (heading, NumPoints and PointList lines; a
+                         later section of the same name made a comment),
+                         keeping every other byte
   --mode transparent|solid
                          colour rule, as for trace
   --colour [SECTION=]auto|RRGGBB|X,Y
-                         the colour (default: each part's top-left pixel),
-                         for every section or, with SECTION=, for one; X,Y
-                         lie in the part
+                         the transparent colour, for every section or, with
+                         SECTION=, for one (default: none); auto is each
+                         part's top-left pixel; X,Y lie in the part
+  --reading alternate|winding
+                         how the old region file's polygons are filled when
+                         converted (default alternate)
   --dry-run              trace and report, write nothing
   --json                 print the whole run as JSON on standard output
-Per skin a line on standard error says what was written, and a last line
-counts the skins done and failed; the exit code is that of the first skin
-that failed.
+Per section the report names the source (colour given, auto, region file),
+the colour, the pixels made transparent, and warns where the colour looks
+wrong (only a frame along the edge, one-pixel holes, a large area inside the
+shape). Per skin a line on standard error says what was written, and a last
+line counts the skins done and failed; the exit code is that of the first
+skin that failed.
+
+convert: reads every section of REGIONFILE (or one), fills its polygons as
+the format's home platform does, and writes those pixels as rectangles,
+which every player reads alike. Reports per section the polygons and
+vertices before and after, and the readings the old polygons were exact
+under.
+  -o, --output FILE      region file to write (default region.txt; - writes
+                         the file's bytes to standard output)
+  --section NAME         convert this section only (letter case ignored)
+  --replace              replace an existing FILE by a new one
+  --merge                rewrite the converted sections of an existing FILE,
+                         as skin --merge does
+                         (an existing FILE without either is left alone and
+                         the command fails)
+  --reading alternate|winding
+                         the fill the polygons are read by (default
+                         alternate)
+  --json                 print the report as JSON on standard output
 
 Exit codes:
   0  done (check: the region matches exactly under the reading, or every
      reading)
-  1  usage: bad arguments, or the output exists and neither --append nor
-     --replace was given
+  1  usage: bad arguments, or the output exists and neither --append (or
+     --merge) nor --replace was given
   2  input missing, unreadable, not a picture, too large, or a malformed
-     region file; skin: an archive that is empty, damaged or hostile
-     (entries outside its folder, absolute paths, sizes beyond the picture
-     limit), or a skin without a window bitmap or region file to be read
+     region file, or a region file to merge into that is not 8-bit text;
+     skin: an archive that is empty, damaged or hostile (entries outside
+     its folder, absolute paths, sizes beyond the picture limit), or a skin
+     without a window bitmap or region file to be read
   3  output not writable (nothing was damaged), another program writing it
      for over 10 seconds, or in a skin folder a region file that is a link
      out of the folder
   4  check: the region differs from the visible pixels; skin: a section's
      polygons would not be read exactly by every player
   5  trace: no outline was added (nothing visible, everything skipped or
-     outside, an empty area), so nothing was written
+     outside, an empty area), so nothing was written; convert: no section
+     covers a pixel
   6  check --strict: the region matches, but the region file drew warnings
 )";
 }

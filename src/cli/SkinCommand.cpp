@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <system_error>
 
 #include "cli/Commands.h"
 #include "cli/SkinArchive.h"
 #include "cli/SkinFolder.h"
 #include "cli/SkinReport.h"
+#include "regionfile/RegionFileReader.h"
 #include "regionfile/RegionSections.h"
 #include "regionfile/SafeFile.h"
 #include "regionfile/WriteLock.h"
@@ -23,6 +25,8 @@ struct OpenSkin {
   std::string regionName;                // the region file's name in the skin, as found or new
   bool regionFound = false;              // the skin holds a region file, under regionName
   std::optional<std::string> oldRegion;  // the bytes of the region file being replaced, if there is one
+  std::optional<std::string> ownRegion;  // the bytes of the skin's own region file, what its author meant
+  std::optional<MainWindowSize> hints;   // the main window's size from skin.hints
   std::optional<WriteLock> lock;         // on the target, from reading the old region file to the rename
 
   const SkinFiles& Files() const {
@@ -54,6 +58,16 @@ std::variant<OpenSkin, CliFailure> Open(const std::string& path) {
   const std::optional<std::string> found = FindRegionFile(skin.Files().Names());
   skin.regionFound = found.has_value();
   skin.regionName = found.value_or(std::string(kRegionFileName));
+  if (found) {
+    auto own = skin.Files().Read(*found);
+    if (auto* failure = std::get_if<CliFailure>(&own)) return *failure;
+    skin.ownRegion = std::get<std::string>(std::move(own));
+  }
+  // Hints that cannot be read leave the parts at their usual size.
+  if (const auto hints = FindHintsFile(skin.Files().Names())) {
+    const auto bytes = skin.Files().Read(*hints);
+    if (const auto* text = std::get_if<std::string>(&bytes)) skin.hints = ReadMainWindowSize(*text);
+  }
   return skin;
 }
 
@@ -90,7 +104,12 @@ std::optional<CliFailure> ChooseTarget(const SkinOptions& options, OpenSkin& ski
     if (exists) old = ReadInputFile(run.target);
   } else {
     exists = skin.regionFound;
-    if (exists) old = skin.Files().Read(skin.regionName);
+    // Read again now that the lock is held: what another writer finished
+    // meanwhile is built on, not lost.
+    if (exists) {
+      old = skin.Files().Read(skin.regionName);
+      if (const auto* bytes = std::get_if<std::string>(&old)) skin.ownRegion = *bytes;
+    }
   }
   if (auto* failure = std::get_if<CliFailure>(&old)) return *failure;
   if (exists) skin.oldRegion = std::get<std::string>(std::move(old));
@@ -111,9 +130,30 @@ std::optional<CliFailure> ChooseTarget(const SkinOptions& options, OpenSkin& ski
   return std::nullopt;
 }
 
-std::optional<CliFailure> TraceSections(const SkinOptions& options, const SkinFiles& files, SkinRun& run) {
+// The section of the skin's own region file for `part`: none when the file
+// or the section is not there, else its polygons or why they cannot be read.
+std::optional<RegionReadResult> OwnSection(const OpenSkin& skin, const SkinPart& part) {
+  if (!skin.ownRegion || !HasSection(*skin.ownRegion, part.section)) return std::nullopt;
+  std::istringstream in(*skin.ownRegion);
+  return ReadRegionSection(in, part.section);
+}
+
+// One section, from the colour given, else from the skin's region file, else
+// left as the plain rectangle.
+std::variant<SectionTrace, CliFailure> ShapeSection(const SkinOptions& options, const OpenSkin& skin,
+                                                    const SkinPart& part) {
+  const std::optional<SkinPart> hinted = skin.hints ? HintedPart(part, *skin.hints) : std::nullopt;
+  if (const ColourChoice* colour = options.ColourOf(part.section)) {
+    return TraceSkinSection(skin.Files(), part, hinted, options.mode, *colour);
+  }
+  const auto own = OwnSection(skin, part);
+  if (!own) return LeaveWithoutColour(skin.Files(), part);
+  return ConvertSkinSection(*own, part, hinted, options.reading);
+}
+
+std::optional<CliFailure> TraceSections(const SkinOptions& options, const OpenSkin& skin, SkinRun& run) {
   for (const SkinPart& part : SkinParts()) {
-    auto traced = TraceSkinSection(files, part, options.mode, options.ColourOf(part.section));
+    auto traced = ShapeSection(options, skin, part);
     if (auto* failure = std::get_if<CliFailure>(&traced)) return *failure;
     run.sections.push_back(std::get<SectionTrace>(std::move(traced)));
     const SectionTrace& section = run.sections.back();
@@ -126,15 +166,21 @@ std::optional<CliFailure> TraceSections(const SkinOptions& options, const SkinFi
   return std::nullopt;
 }
 
+// Whether `section` shows a skin laid out as this command knows: its
+// bitmap was read, or (no colour asked for reading it) is there and can be.
+bool Recognised(const SkinFiles& files, const SectionTrace& section) {
+  using Outcome = SectionTrace::Outcome;
+  if (section.outcome == Outcome::Missing || section.outcome == Outcome::Unusable) return false;
+  if (section.outcome != Outcome::NoColour) return true;
+  return !section.bitmapFile.empty() && std::holds_alternative<std::string>(files.Read(section.bitmapFile));
+}
+
 // A skin in which no window bitmap could be found or read, and that holds
 // no region file, is not laid out as this command knows (other folders,
 // encrypted entries): it fails rather than passing for done.
 std::optional<CliFailure> RefuseUnrecognised(const OpenSkin& skin, const SkinRun& run) {
-  using Outcome = SectionTrace::Outcome;
-  const bool noBitmap = std::all_of(run.sections.begin(), run.sections.end(), [](const SectionTrace& section) {
-    return section.outcome == Outcome::Missing || section.outcome == Outcome::Unusable;
-  });
-  if (!noBitmap || skin.regionFound) return std::nullopt;
+  const auto recognised = [&skin](const SectionTrace& section) { return Recognised(skin.Files(), section); };
+  if (skin.regionFound || std::any_of(run.sections.begin(), run.sections.end(), recognised)) return std::nullopt;
   return CliFailure{ExitCode::InputUnreadable,
                     "no window bitmap could be found or read in it, nor a region file; nothing was written."};
 }
@@ -178,16 +224,20 @@ SkinRun ShapeSkin(const SkinOptions& options, const std::string& path) {
   }
   OpenSkin& skin = std::get<OpenSkin>(opened);
   run.failure = ChooseTarget(options, skin, run);
-  if (!run.failure) run.failure = TraceSections(options, skin.Files(), run);
+  if (!run.failure) run.failure = TraceSections(options, skin, run);
   if (!run.failure) run.failure = RefuseUnrecognised(skin, run);
   if (run.failure) return run;
 
   std::vector<NamedPolygons> traced;
   for (const SectionTrace& section : run.sections) {
-    if (section.Written()) traced.push_back({section.part->section, section.polygons});
+    if (section.Written()) traced.push_back({section.part.section, section.polygons});
   }
   if (traced.empty() || options.dryRun) return run;
   const bool merging = skin.oldRegion && options.existing == ExistingRegion::Merge;
+  if (merging && !IsEightBitText(*skin.oldRegion)) {
+    run.failure = NotEightBitText("the region file");
+    return run;
+  }
   const std::string region = merging ? ReplaceRegionSections(*skin.oldRegion, traced) : FormatRegionSections(traced);
   run.failure = Write(options, skin, run, region, merging);
   run.written = !run.failure;

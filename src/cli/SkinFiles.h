@@ -41,4 +41,8 @@ struct FileLimit {
 std::variant<std::string, CliFailure> ReadInputFile(const std::string& path,
                                                     const std::optional<FileLimit>& limit = std::nullopt);
 
+// Why the region file `file` cannot take sections merged into it: it is not
+// 8-bit text (see IsEightBitText).
+CliFailure NotEightBitText(const std::string& file);
+
 }  // namespace quorvel

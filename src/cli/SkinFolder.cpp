@@ -25,6 +25,12 @@ std::variant<std::string, CliFailure> ReadInputFile(const std::string& path,
   return std::get<std::string>(std::move(bytes));
 }
 
+CliFailure NotEightBitText(const std::string& file) {
+  return CliFailure{ExitCode::InputUnreadable, file +
+                                                   " is not 8-bit text (it holds NUL bytes or is UTF-16), so no player "
+                                                   "could read sections merged into it. Nothing was written."};
+}
+
 std::variant<std::unique_ptr<SkinFolder>, CliFailure> SkinFolder::Open(const std::string& path) {
   std::error_code error;
   std::vector<std::string> names;

@@ -32,6 +32,26 @@ std::optional<std::string> FindBitmapFile(const std::vector<std::string>& names,
 // The name among `names` of the region file, in any letter case.
 std::optional<std::string> FindRegionFile(const std::vector<std::string>& names);
 
+// The name among `names` of the skin's hints, "skin.hints" in any letter case.
+std::optional<std::string> FindHintsFile(const std::vector<std::string>& names);
+
+// The main window's size a skin's hints set: a player opens the window at
+// that size and applies Normal to it.
+struct MainWindowSize {
+  int width = 0;
+  int height = 0;
+};
+
+// mainwinWidth and mainwinHeight from the bytes of a skin.hints: "key=value"
+// lines of its [skin] section (or before any section), names in any letter
+// case, spaces around them ignored. None unless both are whole numbers from
+// 1 to the largest picture side.
+std::optional<MainWindowSize> ReadMainWindowSize(std::string_view hints);
+
+// `part` at the size the hints give its window: Normal takes the whole size,
+// WindowShade the width; none for other parts.
+std::optional<SkinPart> HintedPart(const SkinPart& part, const MainWindowSize& size);
+
 // The name a new region file gets.
 inline constexpr std::string_view kRegionFileName = "region.txt";
 

@@ -4,8 +4,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "cli/OutlineReport.h"
+#include "cli/ReadingVerdicts.h"
 
 namespace quorvel {
 
@@ -15,6 +18,10 @@ const char* OutcomeName(SectionTrace::Outcome outcome) {
   switch (outcome) {
     case SectionTrace::Outcome::Traced:
       return "traced";
+    case SectionTrace::Outcome::Converted:
+      return "converted";
+    case SectionTrace::Outcome::NoColour:
+      return "no colour";
     case SectionTrace::Outcome::Missing:
       return "missing";
     case SectionTrace::Outcome::Unusable:
@@ -29,25 +36,31 @@ const char* OutcomeName(SectionTrace::Outcome outcome) {
   return "";
 }
 
-// "union, alternate and winding"
-std::string NamesList(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    text += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
-    text += names[i];
+const char* SourceName(SectionTrace::Source source) {
+  switch (source) {
+    case SectionTrace::Source::None:
+      return "none";
+    case SectionTrace::Source::ColourGiven:
+      return "colour given";
+    case SectionTrace::Source::Auto:
+      return "auto";
+    case SectionTrace::Source::RegionFile:
+      return "region file";
   }
-  return text;
+  return "";
 }
 
-std::string ExactnessText(const SectionTrace& section) {
-  std::vector<std::string> exact;
-  std::vector<std::string> differs;
-  for (std::size_t i = 0; i < std::size(kAllReadings); ++i) {
-    (section.exact[i] ? exact : differs).push_back(ReadingName(kAllReadings[i]));
-  }
-  std::string text = exact.empty() ? "exact under no reading" : "exact under " + NamesList(exact);
-  if (!differs.empty()) text += "; " + NamesList(differs) + " differ" + (differs.size() == 1 ? "s" : "");
-  return text;
+std::string ColourHex(Colour colour) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(colour) & 0xFFFFFFu);
+  return hex;
+}
+
+// Where the section's shape came from.
+std::string SourceText(const SectionTrace& section) {
+  if (section.source == SectionTrace::Source::RegionFile) return "region file";
+  const std::string colour = section.colour ? ColourHex(*section.colour) : "-";
+  return "colour " + colour + (section.source == SectionTrace::Source::Auto ? " (auto, the top-left pixel)" : " (given)");
 }
 
 std::size_t CountWritten(const SkinRun& run) {
@@ -55,22 +68,30 @@ std::size_t CountWritten(const SkinRun& run) {
       std::count_if(run.sections.begin(), run.sections.end(), [](const SectionTrace& s) { return s.Written(); }));
 }
 
-std::string Plural(std::size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 std::string SectionJson(const SectionTrace& section) {
-  std::string json = "{\"section\":" + JsonString(section.part->section) +
+  std::string warnings;
+  for (const std::string& warning : section.warnings) warnings += (warnings.empty() ? "" : ",") + JsonString(warning);
+  const bool converted = section.source == SectionTrace::Source::RegionFile;
+  std::string json = "{\"section\":" + JsonString(section.part.section) +
                      ",\"bitmap\":" + (section.bitmapFile.empty() ? "null" : JsonString(section.bitmapFile)) +
+                     ",\"width\":" + std::to_string(section.part.width) +
+                     ",\"height\":" + std::to_string(section.part.height) +
+                     ",\"size_note\":" + (section.sizeNote.empty() ? "null" : JsonString(section.sizeNote)) +
+                     ",\"source\":" + JsonString(SourceName(section.source)) +
+                     ",\"colour\":" + (section.colour ? JsonString(ColourHex(*section.colour)) : "null") +
+                     ",\"hidden\":" + (section.hiddenPixels ? std::to_string(*section.hiddenPixels) : "null") +
                      ",\"outcome\":" + JsonString(OutcomeName(section.outcome)) +
-                     ",\"note\":" + JsonString(section.note) +
+                     ",\"note\":" + JsonString(section.note) + ",\"warnings\":[" + warnings + "]" +
                      ",\"polygons\":" + std::to_string(section.polygons.size()) +
-                     ",\"vertices\":" + std::to_string(section.vertices) + ",\"exact\":{";
-  for (std::size_t i = 0; i < std::size(kAllReadings); ++i) {
-    json += (i == 0 ? "\"" : ",\"") + std::string(ReadingName(kAllReadings[i])) +
-            "\":" + (section.Written() ? JsonBool(section.exact[i]) : "null");
+                     ",\"vertices\":" + std::to_string(section.polygons.VertexCount()) +
+                     ",\"exact\":" + ReadingsJson(section.exact, section.Written());
+  if (converted) {
+    json += ",\"before\":{\"polygons\":" + std::to_string(section.oldPolygons) +
+            ",\"vertices\":" + std::to_string(section.oldVertices) +
+            ",\"exact\":" + ReadingsJson(section.exactBefore, section.outcome != SectionTrace::Outcome::Unusable) +
+            ",\"fill_rules_disagree\":" + std::to_string(section.fillRulesDisagree) + "}";
   }
-  return json + "}}";
+  return json + "}";
 }
 
 }  // namespace
@@ -79,15 +100,28 @@ std::string SkinSectionsText(const SkinRun& run) {
   std::string text = "\"" + run.path + "\"\n";
   for (const SectionTrace& section : run.sections) {
     char head[64];
-    std::snprintf(head, sizeof head, "  %-12s %-14s ", section.part->section.c_str(),
+    std::snprintf(head, sizeof head, "  %-12s %-14s ", section.part.section.c_str(),
                   section.bitmapFile.empty() ? "-" : section.bitmapFile.c_str());
     text += head;
     if (section.Written()) {
-      text += Plural(section.polygons.size(), "polygon", "polygons") + ", " +
-              Plural(section.vertices, "vertex", "vertices") + "; " + ExactnessText(section) + "\n";
+      text += SourceText(section) + ", " +
+              Plural(static_cast<std::size_t>(section.hiddenPixels.value_or(0)), "pixel", "pixels") + " transparent: " +
+              Plural(section.polygons.size(), "polygon", "polygons") + ", " +
+              Plural(section.polygons.VertexCount(), "vertex", "vertices") + "; " + ExactnessText(section.exact) + "\n";
     } else {
       text += "left out: " + section.note + "\n";
     }
+    const std::string indent(30, ' ');  // under the text after the section and bitmap columns
+    if (section.source == SectionTrace::Source::RegionFile && section.outcome != SectionTrace::Outcome::Unusable) {
+      text += indent + "was: " + Plural(section.oldPolygons, "polygon", "polygons") + ", " +
+              Plural(section.oldVertices, "vertex", "vertices") + "; " + ExactnessText(section.exactBefore) + "\n";
+    }
+    if (!section.sizeNote.empty()) text += indent + "size: " + section.sizeNote + "\n";
+    if (section.fillRulesDisagree > 0) {
+      text += indent + "note: the old polygons' alternate and winding fill differ by " +
+              Plural(static_cast<std::size_t>(section.fillRulesDisagree), "pixel", "pixels") + "\n";
+    }
+    for (const std::string& warning : section.warnings) text += indent + "warning: " + warning + "\n";
   }
   return text;
 }

@@ -20,8 +20,11 @@ struct SkinRun {
   std::optional<CliFailure> failure;
 };
 
-// The skin's path, then per section: the bitmap, the polygons and vertices,
-// and the readings it is exact under; or why it is left out.
+// The skin's path, then per section: the bitmap, where its shape came from
+// (the colour, or the region file's polygons and the readings they were
+// exact under), the pixels it hides, the polygons and vertices, and the
+// readings it is exact under; or why it is left out. Then the size skin.hints
+// gave, and warnings, on lines of their own.
 std::string SkinSectionsText(const SkinRun& run);
 
 // One line: what was written where, or why nothing was.
@@ -31,8 +34,12 @@ std::string SkinSummaryLine(const SkinRun& run, bool dryRun);
 std::string SkinCountLine(const std::vector<SkinRun>& runs);
 
 // {"skins": [{"path", "target", "written", "error", "sections": [{"section",
-//   "bitmap", "outcome", "note", "polygons", "vertices", "exact": {"union",
-//   "bbox", "alternate", "winding"}}]}], "done", "failed"}
+//   "bitmap", "width", "height", "size_note", "source", "colour", "hidden" (null
+//   until the part was read),
+//   "outcome", "note", "warnings", "polygons", "vertices", "exact": {"union",
+//   "bbox", "alternate", "winding"}, and for a section from the region file
+//   "before": {"polygons", "vertices", "exact", "fill_rules_disagree"}}]}],
+//   "done", "failed"}
 std::string SkinRunsJson(const std::vector<SkinRun>& runs);
 
 }  // namespace quorvel

@@ -3,9 +3,12 @@
 #include <QBuffer>
 #include <algorithm>
 
+#include "cli/ColourWarnings.h"
 #include "cli/PictureInput.h"
+#include "grid/TransparencySigns.h"
 #include "grid/VisiblePixels.h"
 #include "regionfile/RegionComparison.h"
+#include "regionfile/RegionConversion.h"
 #include "picture/PictureFile.h"
 #include "tracer/ExactTracer.h"
 
@@ -13,15 +16,14 @@ namespace quorvel {
 
 namespace {
 
-std::size_t VertexCount(const PolygonList& polygons) {
-  std::size_t count = 0;
-  for (const PolygonView polygon : polygons) count += polygon.size();
-  return count;
-}
+std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
 
 std::string PartText(const SkinPart& part) {
-  return std::to_string(part.width) + " x " + std::to_string(part.height) + " at " + std::to_string(part.x) + "," +
-         std::to_string(part.y);
+  return SizeText(part.width, part.height) + " at " + std::to_string(part.x) + "," + std::to_string(part.y);
+}
+
+bool Holds(const QImage& image, const SkinPart& part) {
+  return image.width() >= part.x + part.width && image.height() >= part.y + part.height;
 }
 
 // A section left out, and why.
@@ -31,9 +33,8 @@ SectionTrace LeftOut(SectionTrace trace, SectionTrace::Outcome outcome, std::str
   return trace;
 }
 
-void Judge(SectionTrace& trace, const RegionMask& visible) {
-  const ReadingComparisons comparisons = CompareEveryReading(trace.polygons, visible);
-  for (std::size_t i = 0; i < comparisons.size(); ++i) trace.exact[i] = comparisons[i].Matches();
+void KeepMatches(const ReadingComparisons& comparisons, ExactReadings& exact) {
+  for (std::size_t i = 0; i < comparisons.size(); ++i) exact[i] = comparisons[i].Matches();
 }
 
 // The exact polygons of the visible pixels of `part` (a whole picture of
@@ -51,10 +52,13 @@ bool SectionTrace::ExactForPlayers() const {
   return ExactUnder(RegionReading::Union) && ExactUnder(RegionReading::Alternate) && ExactUnder(RegionReading::Winding);
 }
 
-std::variant<SectionTrace, CliFailure> TraceSkinSection(const SkinFiles& files, const SkinPart& part, ColourMode mode,
+std::variant<SectionTrace, CliFailure> TraceSkinSection(const SkinFiles& files, const SkinPart& part,
+                                                        const std::optional<SkinPart>& hinted, ColourMode mode,
                                                         const ColourChoice& colour) {
   SectionTrace trace;
-  trace.part = &part;
+  trace.part = part;
+  trace.source = colour.kind == ColourChoice::Kind::TopLeft ? SectionTrace::Source::Auto
+                                                             : SectionTrace::Source::ColourGiven;
   const auto file = FindBitmapFile(files.Names(), part.bitmap);
   if (!file) {
     return LeftOut(trace, SectionTrace::Outcome::Missing,
@@ -71,34 +75,81 @@ std::variant<SectionTrace, CliFailure> TraceSkinSection(const SkinFiles& files, 
   buffer.open(QIODevice::ReadOnly);
   PictureLoad load = DecodePicture(buffer, kMaxSkinFileBytes);
   if (!load.ok()) return LeftOut(trace, SectionTrace::Outcome::Unusable, load.error.toStdString());
-  if (load.image.width() < part.x + part.width || load.image.height() < part.y + part.height) {
+  if (hinted && Holds(load.image, *hinted)) {
+    trace.part = *hinted;
+    trace.sizeNote = SizeText(hinted->width, hinted->height) + " from skin.hints";
+  } else if (hinted) {
+    trace.sizeNote = "skin.hints asks " + SizeText(hinted->width, hinted->height) + ", more than the bitmap holds";
+  }
+  const SkinPart& cut = trace.part;
+  if (!Holds(load.image, cut)) {
     return LeftOut(trace, SectionTrace::Outcome::TooSmall,
-                   "the bitmap is " + std::to_string(load.image.width()) + " x " + std::to_string(load.image.height()) +
-                       " pixels, too small for its part, " + PartText(part));
+                   "the bitmap is " + SizeText(load.image.width(), load.image.height()) +
+                       " pixels, too small for its part, " + PartText(cut));
   }
 
-  LoadedPicture picture(load.image.copy(part.x, part.y, part.width, part.height));
+  LoadedPicture picture(load.image.copy(cut.x, cut.y, cut.width, cut.height));
   if (auto failure = picture.ChooseColour(colour)) {
-    return CliFailure{failure->code, "[" + part.section + "]: " + failure->message};
+    return CliFailure{failure->code, "[" + cut.section + "]: " + failure->message};
   }
   const SurfaceImage& surface = picture.Surface();
   const ColourRule rule{mode, picture.ChosenColour()};
+  trace.colour = picture.ChosenColour();
   const RegionMask visible = ReadBitmapVisibleMask(surface, rule);
-  const long shown = std::count(visible.inside.begin(), visible.inside.end(), uint8_t{1});
-  if (shown == static_cast<long>(visible.inside.size())) {
+  const TransparencySigns signs = ReadTransparencySigns(visible);
+  trace.hiddenPixels = signs.transparent;
+  if (signs.transparent == 0) {
     return LeftOut(trace, SectionTrace::Outcome::NoTransparent,
                    "nothing transparent, so no section: the player uses the plain rectangle");
   }
-  if (shown == 0) {
+  if (signs.transparent == signs.pixels) {
     return LeftOut(trace, SectionTrace::Outcome::NothingVisible,
                    "nothing visible, so no section: it would hide the window (check --colour and --mode)");
   }
 
   trace.outcome = SectionTrace::Outcome::Traced;
+  trace.warnings = ColourWarnings(signs);
   trace.polygons = TraceSkinPolygons(surface, rule);
-  trace.vertices = VertexCount(trace.polygons);
-  Judge(trace, visible);
+  KeepMatches(CompareEveryReading(trace.polygons, visible), trace.exact);
   return trace;
+}
+
+SectionTrace ConvertSkinSection(const RegionReadResult& read, const SkinPart& part,
+                                const std::optional<SkinPart>& hinted, FillRule rule) {
+  SectionTrace trace;
+  trace.part = hinted.value_or(part);
+  trace.source = SectionTrace::Source::RegionFile;
+  if (hinted) trace.sizeNote = SizeText(hinted->width, hinted->height) + " from skin.hints";
+  if (const auto* error = std::get_if<RegionReadError>(&read)) {
+    return LeftOut(trace, SectionTrace::Outcome::Unusable, "the region file's section cannot be read: " + error->message);
+  }
+  const RegionSection& old = std::get<RegionSection>(read);
+  for (const RegionWarning& warning : old.warnings) {
+    trace.warnings.push_back("region file line " + std::to_string(warning.line) + ": " + warning.message);
+  }
+  const PolygonList oldPolygons(old.polygons);
+  ConvertedRegion converted = ConvertToRectangles(oldPolygons, rule, trace.part.width, trace.part.height);
+  trace.oldPolygons = oldPolygons.size();
+  trace.oldVertices = oldPolygons.VertexCount();
+  KeepMatches(converted.before, trace.exactBefore);
+  KeepMatches(converted.after, trace.exact);
+  trace.fillRulesDisagree = converted.fillRulesDisagree;
+  trace.hiddenPixels = static_cast<long>(trace.part.width) * trace.part.height - converted.pixels;
+  if (converted.pixels == 0) {
+    return LeftOut(trace, SectionTrace::Outcome::NothingVisible,
+                   "the region file's polygons cover no pixel of the window, so no section: it would hide the window");
+  }
+  trace.outcome = SectionTrace::Outcome::Converted;
+  trace.polygons = std::move(converted.rectangles);
+  return trace;
+}
+
+SectionTrace LeaveWithoutColour(const SkinFiles& files, const SkinPart& part) {
+  SectionTrace trace;
+  trace.part = part;
+  trace.bitmapFile = FindBitmapFile(files.Names(), part.bitmap).value_or("");
+  return LeftOut(trace, SectionTrace::Outcome::NoColour,
+                 "no transparent colour given; the player shows the plain rectangle; give --colour to shape it");
 }
 
 }  // namespace quorvel

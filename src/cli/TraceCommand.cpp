@@ -3,14 +3,19 @@
 #include <cstdio>
 
 #include "cli/CliTraceHost.h"
+#include "cli/ColourWarnings.h"
 #include "cli/Commands.h"
 #include "cli/ExactRun.h"
 #include "cli/OutlineReport.h"
 #include "cli/PictureInput.h"
 #include "cli/ProgressBar.h"
+#include "cli/SkinFiles.h"
 #include "cli/TraceRun.h"
+#include "grid/TransparencySigns.h"
+#include "grid/VisiblePixels.h"
 #include "regionfile/RegionFormat.h"
 #include "regionfile/RegionSave.h"
+#include "regionfile/RegionSections.h"
 #include "regionfile/SafeFile.h"
 
 namespace quorvel {
@@ -60,7 +65,7 @@ std::optional<CliFailure> WriteRegion(const TraceOptions& options, bool merge, c
     return std::nullopt;
   }
   // Without --replace, a file that appeared while tracing ran is not overwritten.
-  const RegionSaveMode mode = merge ? RegionSaveMode::Merge
+  const RegionSaveMode mode = merge ? RegionSaveMode::MergeOneSection
                               : options.existing == ExistingOutput::Replace ? RegionSaveMode::WholeFile
                                                                             : RegionSaveMode::NewFile;
   if (auto error = SaveRegionFile(options.output, mode, accepted, options.section)) {
@@ -83,6 +88,36 @@ std::string Summary(const TraceOptions& options, const OfferedTally& tally, bool
   return text + "; section [" + options.section + "] " + (merged ? "merged into " : "written to ") + target + ".\n";
 }
 
+// Before appending: warns where the section's heading is spelled otherwise
+// or given again, both of which the merge mends so that every player reads
+// the one section.
+std::optional<CliFailure> WarnOfSectionHeadings(const TraceOptions& options, std::ostream& err) {
+  auto old = ReadInputFile(options.output);
+  if (auto* failure = std::get_if<CliFailure>(&old)) return *failure;
+  const std::string& bytes = std::get<std::string>(old);
+  const std::string asked = "[" + options.section + "]";
+  const std::vector<SectionHeading> headings = SectionHeadings(bytes, options.section);
+  const std::string where = "quorvel-cli: warning: \"" + options.output + "\" line ";
+  for (std::size_t i = 0; i < headings.size(); ++i) {
+    const SectionHeading& heading = headings[i];
+    if (i == 0 && heading.text != asked) {
+      err << where << heading.line << ": the section is written " << heading.text << "; it is written " << asked
+          << " now, since a player that matches names exactly would not find it.\n";
+    } else if (i > 0) {
+      err << where << heading.line << ": " << heading.text << " again (first on line " << headings[0].line
+          << "); made a comment, since players take the last one and would not read the merged polygons.\n";
+    }
+  }
+  return std::nullopt;
+}
+
+// Signs that the colour hides what the picture's author drew.
+void WarnOfColour(const SurfaceImage& surface, const ColourRule& rule, std::ostream& err) {
+  for (const std::string& warning : ColourWarnings(ReadTransparencySigns(ReadBitmapVisibleMask(surface, rule)))) {
+    err << "quorvel-cli: warning: " << warning << ".\n";
+  }
+}
+
 }  // namespace
 
 CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, std::ostream& err) {
@@ -93,8 +128,9 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
   const LoadedPicture& picture = *std::get<std::unique_ptr<LoadedPicture>>(loaded);
   if (auto failure = CheckAreaFits(options.area, picture.Surface())) return *failure;
 
-  ProgressBar progress(stderr, isatty(fileno(stderr)) != 0);
   const ColourRule rule{options.mask.mode, picture.ChosenColour()};
+  WarnOfColour(picture.Surface(), rule, err);
+  ProgressBar progress(stderr, isatty(fileno(stderr)) != 0);
   CliTraceHost host(rule, progress);
   TraceCycle cycle;
   OfferedTally tally;
@@ -131,6 +167,9 @@ CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, st
   }
   const bool merge = options.existing == ExistingOutput::Append && !options.WritesToStandardOutput() &&
                      IsExistingFile(options.output);
+  if (merge) {
+    if (auto failure = WarnOfSectionHeadings(options, err)) return *failure;
+  }
   if (auto failure = WriteRegion(options, merge, accepted, out)) return *failure;
   if (options.json) out << PolygonsJson(options.section, accepted);
   err << Summary(options, tally, merge);

@@ -1,5 +1,6 @@
 // quorvel-cli: traces a skin picture into a region file, checks a region
-// file against a picture, or shapes a whole skin, without a window.
+// file against a picture, shapes a whole skin, or converts a region file to
+// rectangles, without a window.
 
 #include <QCoreApplication>
 #include <iostream>
@@ -43,6 +44,9 @@ int main(int argc, char* argv[]) {
   }
   if (const auto* skin = std::get_if<quorvel::SkinOptions>(&command)) {
     return Finish(quorvel::RunSkinCommand(*skin, std::cout, std::cerr));
+  }
+  if (const auto* convert = std::get_if<quorvel::ConvertOptions>(&command)) {
+    return Finish(quorvel::RunConvertCommand(*convert, std::cout, std::cerr));
   }
   return Finish(quorvel::RunCheckCommand(std::get<quorvel::CheckOptions>(command), std::cout, std::cerr));
 }

@@ -1,6 +1,7 @@
 #include "regionfile/RegionSave.h"
 
 #include "regionfile/RegionFormat.h"
+#include "regionfile/RegionSections.h"
 #include "regionfile/SafeFile.h"
 #include "regionfile/WriteLock.h"
 
@@ -21,8 +22,9 @@ std::optional<FileError> SaveRegionFile(const std::string& path, RegionSaveMode 
   std::variant<std::string, FileError> old = ReadFileBytes(path);
   if (auto* error = std::get_if<FileError>(&old)) return *error;
   const std::string& oldBytes = std::get<std::string>(old);
+  const std::string oneSection = mode == RegionSaveMode::MergeOneSection ? OneSectionAsAsked(oldBytes, section) : "";
   const ContentProducer merged = [&](const ByteSink& sink) {
-    StreamMergedRegionFile(sink, oldBytes, outlines, section);
+    StreamMergedRegionFile(sink, mode == RegionSaveMode::MergeOneSection ? oneSection : oldBytes, outlines, section);
   };
   return WriteFileSafely(path, merged, {ExpectedTarget::Kind::Unchanged, oldBytes});
 }

@@ -15,6 +15,8 @@ enum class RegionSaveMode {
   NewFile,    // as WholeFile, but refused if a file has appeared at the path
   Merge,      // `section` of the existing file extended, every old line kept;
               // refused if the file changes between the read and the write
+  MergeOneSection,  // as Merge, into the file made to hold `section` once as
+                    // asked (OneSectionAsAsked), so that every player reads it
 };
 
 // Writes `outlines` into `section` of the region file at `path` (see

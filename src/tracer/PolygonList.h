@@ -77,6 +77,8 @@ class PolygonList {
   void Clear();
 
   std::size_t size() const { return ends_.size(); }
+  // The vertices of all the polygons together.
+  std::size_t VertexCount() const { return vertices_.size(); }
   bool empty() const { return ends_.empty(); }
   PolygonView operator[](std::size_t i) const;
   const_iterator begin() const { return {*this, 0}; }

@@ -209,7 +209,9 @@ TEST_P(SameFileTest, FinishWritesWhatTheCommandLineWrites) {
   if (!skip.empty()) args.insert(args.end(), {"--skip", skip});
   const CliRun run = RunCli(args);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.err.substr(0, run.err.find(' ')), std::to_string(offered)) << run.err;
+  // The summary, after any warnings on the colour.
+  const std::string summary = run.err.substr(run.err.rfind('\n', run.err.size() - 2) + 1);
+  EXPECT_EQ(summary.substr(0, summary.find(' ')), std::to_string(offered)) << run.err;
 
   const std::string written = ReadBytes(windowFile);
   EXPECT_FALSE(written.empty());

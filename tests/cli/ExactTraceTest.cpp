@@ -134,7 +134,12 @@ TEST(ExactTrace, ListShowsOneOutlinePerShapeAndWritesNothing) {
   // The ring with its hole joined in, the island, the line, the
   // checkerboard with its 8 enclosed gaps joined in, the blob and the
   // staircase.
-  EXPECT_EQ(run.err, "6 outlines found, 6 added, 0 skipped. Nothing was written.\n");
+  // The checkerboard's gaps are one-pixel holes of the colour, and say so.
+  EXPECT_EQ(run.err,
+            "quorvel-cli: warning: 8 one-pixel holes inside the shape: the colour is also drawn in the design.\n"
+            "quorvel-cli: warning: the colour also hides 205 pixels inside the shape, away from its edge: it may be "
+            "the background's.\n"
+            "6 outlines found, 6 added, 0 skipped. Nothing was written.\n");
   EXPECT_NE(run.out.find("      1        "), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("yes"), std::string::npos) << "no exact outline lies outside the picture\n" << run.out;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "regionfile/RegionSections.h"
 #include "support/CliRunner.h"
 #include "support/HostileFiles.h"
 #include "support/HostileRegionFiles.h"
@@ -69,7 +70,8 @@ TEST(HostileCli, PictureWithoutReadPermission) {
 
 class HostileRegionFiles : public ::testing::TestWithParam<test::HostileRegionFile> {};
 
-// The block's rim is merged into whatever the old file holds.
+// The block's rim is merged into whatever the old file holds, once made to
+// hold the section as asked (a heading in other letters written as asked).
 TEST_P(HostileRegionFiles, AppendKeepsEveryOldLine) {
   TempFolder scratch;
   const std::string output = scratch.Path("region.txt");
@@ -77,7 +79,7 @@ TEST_P(HostileRegionFiles, AppendKeepsEveryOldLine) {
   const CliRun run = RunCli({"trace", TestData("trace/block.bmp"), "-o", output, "--append"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const Outline block = {{2, 2}, {6, 2}, {6, 4}, {5, 5}, {3, 5}, {2, 4}};
-  EXPECT_EQ(MergeFault(GetParam().bytes, ReadBytes(output), {block}, "Normal"), "");
+  EXPECT_EQ(MergeFault(OneSectionAsAsked(GetParam().bytes, "Normal"), ReadBytes(output), {block}, "Normal"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(OldFiles, HostileRegionFiles, ::testing::ValuesIn(test::HostileRegionFiles()),

@@ -53,7 +53,7 @@ TEST(SkinCommand, FolderSkinGetsEverySectionItsBitmapsShape) {
   test::WriteSkinFolder(skin, files);
 
   // A colour that eqmain lacks: nothing of it is transparent.
-  const CliRun run = RunCli({"skin", skin, "--colour", "Equalizer=00FF00"});
+  const CliRun run = RunCli({"skin", skin, "--colour", "FF00FF", "--colour", "Equalizer=00FF00"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string region = ReadBytes(skin + "/region.txt");
   EXPECT_EQ(SectionMismatch(region, "Normal", 275, 116, MainVisible), "");
@@ -77,7 +77,7 @@ TEST(SkinCommand, MissingBitmapsAreReportedAndLeftOut) {
   const std::string skin = scratch.Path("skin");
   test::WriteSkinFolder(skin, {{"main.bmp", test::PictureBytes(test::MainBitmap())}, {"notes.txt", "hello"}});
 
-  const CliRun run = RunCli({"skin", skin});
+  const CliRun run = RunCli({"skin", skin, "--colour", "auto"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(Has(run.out, "WindowShade  -              left out: no bitmap titlebar.bmp or titlebar.png")) << run.out;
   EXPECT_TRUE(Has(run.out, "left out: no bitmap eqmain.bmp or eqmain.png")) << run.out;
@@ -85,7 +85,7 @@ TEST(SkinCommand, MissingBitmapsAreReportedAndLeftOut) {
 
   const std::string empty = scratch.Path("empty");
   std::filesystem::create_directory(empty);
-  const CliRun none = RunCli({"skin", empty});
+  const CliRun none = RunCli({"skin", empty, "--colour", "auto"});
   EXPECT_EQ(none.exitCode, 2) << none.err;
   EXPECT_TRUE(Has(none.err, "failed: no window bitmap could be found or read in it, nor a region file")) << none.err;
   EXPECT_TRUE(Has(none.err, "0 done, 1 failed.")) << none.err;
@@ -101,7 +101,7 @@ TEST(SkinCommand, ArchiveSkinIsWrittenBesideOrInPlace) {
   const std::string original = ZipBytes(files);
   WriteBytes(zip, original);
 
-  const CliRun beside = RunCli({"skin", zip});
+  const CliRun beside = RunCli({"skin", zip, "--colour", "auto"});
   ASSERT_EQ(beside.exitCode, 0) << beside.err;
   EXPECT_EQ(ReadBytes(zip), original);
   const std::string besideZip = scratch.Path("shiny-region.wsz");
@@ -110,18 +110,18 @@ TEST(SkinCommand, ArchiveSkinIsWrittenBesideOrInPlace) {
   EXPECT_EQ(SectionMismatch(region, "Normal", 275, 116, MainVisible), "");
   EXPECT_EQ(SectionMismatch(region, "WindowShade", 275, 14, ShadeVisible), "");
 
-  const CliRun twice = RunCli({"skin", zip});
+  const CliRun twice = RunCli({"skin", zip, "--colour", "auto"});
   EXPECT_EQ(twice.exitCode, 1);
   EXPECT_TRUE(Has(twice.err, "exists. Give --replace to overwrite it, or --in-place")) << twice.err;
-  EXPECT_EQ(RunCli({"skin", zip, "--replace"}).exitCode, 0);
+  EXPECT_EQ(RunCli({"skin", zip, "--replace", "--colour", "auto"}).exitCode, 0);
 
-  const CliRun inPlace = RunCli({"skin", zip, "--in-place"});
+  const CliRun inPlace = RunCli({"skin", zip, "--in-place", "--colour", "auto"});
   ASSERT_EQ(inPlace.exitCode, 0) << inPlace.err;
   EXPECT_EQ(RegionInArchive(zip), region);
   EXPECT_EQ(Listing(scratch.Path("")), "shiny-region.wsz shiny.wsz ");
 
   // Now the archive has a region file of its own.
-  const CliRun again = RunCli({"skin", zip, "--in-place"});
+  const CliRun again = RunCli({"skin", zip, "--in-place", "--colour", "auto"});
   EXPECT_EQ(again.exitCode, 1);
   EXPECT_TRUE(Has(again.err, "a region file is already there (the archive)")) << again.err;
 }
@@ -142,12 +142,12 @@ TEST_F(SkinFolder, ExistingRegionFileNeedsReplaceOrMerge) {
       "[Equalizer]\r\nNumPoints = 4\r\nPointList=1,1,5,1,5,5,1,5\r\n[Custom]\nKey=value";
   WriteBytes(skin + "/Region.TXT", old);
 
-  const CliRun refused = RunCli({"skin", skin});
+  const CliRun refused = RunCli({"skin", skin, "--colour", "FF00FF"});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(Has(refused.err, "Give --replace to write a new one, or --merge")) << refused.err;
   EXPECT_EQ(ReadBytes(skin + "/Region.TXT"), old);
 
-  const CliRun merged = RunCli({"skin", skin, "--merge"});
+  const CliRun merged = RunCli({"skin", skin, "--merge", "--colour", "FF00FF"});
   ASSERT_EQ(merged.exitCode, 0) << merged.err;
   EXPECT_EQ(Listing(skin), "Region.TXT main.bmp titlebar.bmp ");
   const std::string region = ReadBytes(skin + "/Region.TXT");
@@ -158,7 +158,7 @@ TEST_F(SkinFolder, ExistingRegionFileNeedsReplaceOrMerge) {
   EXPECT_EQ(SectionMismatch(region, "Normal", 275, 116, MainVisible), "");
   EXPECT_EQ(SectionMismatch(region, "WindowShade", 275, 14, ShadeVisible), "");
 
-  ASSERT_EQ(RunCli({"skin", skin, "--replace"}).exitCode, 0);
+  ASSERT_EQ(RunCli({"skin", skin, "--replace", "--colour", "FF00FF"}).exitCode, 0);
   EXPECT_FALSE(Has(ReadBytes(skin + "/Region.TXT"), "[Equalizer]"));
 }
 
@@ -171,7 +171,7 @@ TEST(SkinCommand, SeveralSkinsGetALineEachAndACount) {
   const std::string broken = scratch.Path("broken.zip");
   WriteBytes(broken, "PK\x03\x04 this is no archive");
 
-  const CliRun run = RunCli({"skin", good, broken, zip, scratch.Path("absent")});
+  const CliRun run = RunCli({"skin", good, broken, zip, scratch.Path("absent"), "--colour", "FF00FF"});
   EXPECT_EQ(run.exitCode, 2) << "the first failure's code";
   EXPECT_EQ(run.err, "\"" + good + "\": 2 sections written to \"" + good + "/region.txt\", 2 sections left out.\n" +
                          "\"" + broken + "\": failed: Cannot read the archive \"" + broken +
@@ -182,14 +182,15 @@ TEST(SkinCommand, SeveralSkinsGetALineEachAndACount) {
 }
 
 TEST_F(SkinFolder, JsonAndDryRunWriteNothing) {
-  const CliRun run = RunCli({"skin", skin, "--dry-run", "--json"});
+  const CliRun run = RunCli({"skin", skin, "--dry-run", "--json", "--colour", "FF00FF"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Listing(skin), "main.bmp titlebar.bmp ");
   EXPECT_TRUE(Has(run.out, "\"written\":false")) << run.out;
   EXPECT_TRUE(Has(run.out,
-                  "{\"section\":\"WindowShade\",\"bitmap\":\"titlebar.bmp\",\"outcome\":\"traced\",\"note\":\"\","
-                  "\"polygons\":1,\"vertices\":4,\"exact\":{\"union\":true,\"bbox\":true,\"alternate\":true,"
-                  "\"winding\":true}}"))
+                  "{\"section\":\"WindowShade\",\"bitmap\":\"titlebar.bmp\",\"width\":275,\"height\":14,"
+                  "\"size_note\":null,\"source\":\"colour given\",\"colour\":\"FF00FF\",\"hidden\":70,"
+                  "\"outcome\":\"traced\",\"note\":\"\",\"warnings\":[],\"polygons\":1,\"vertices\":4,"
+                  "\"exact\":{\"union\":true,\"bbox\":true,\"alternate\":true,\"winding\":true}}"))
       << run.out;
   EXPECT_TRUE(Has(run.out, "\"outcome\":\"missing\"")) << run.out;
   EXPECT_TRUE(Has(run.out, "\"done\":1,\"failed\":0}")) << run.out;
@@ -198,7 +199,7 @@ TEST_F(SkinFolder, JsonAndDryRunWriteNothing) {
 
 TEST_F(SkinFolder, ColourPerSectionAndForAll) {
   const std::string region = scratch.Path("out.txt");
-  const CliRun run = RunCli({"skin", skin, "-o", region, "--colour", "normal=000000"});
+  const CliRun run = RunCli({"skin", skin, "-o", region, "--colour", "auto", "--colour", "normal=000000"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(Has(run.out, "Normal       main.bmp       left out: nothing transparent")) << run.out;
   EXPECT_EQ(SectionMismatch(ReadBytes(region), "WindowShade", 275, 14, ShadeVisible), "");
@@ -231,13 +232,13 @@ TEST_F(SkinFolder, SectionWithAHoleIsExactForEveryPlayer) {
 TEST_F(SkinFolder, RacingTraceAppendLosesNoSection) {
   constexpr int kRounds = 30;
   const std::string region = skin + "/region.txt";
-  ASSERT_EQ(RunCli({"skin", skin}).exitCode, 0);
+  ASSERT_EQ(RunCli({"skin", skin, "--colour", "auto"}).exitCode, 0);
   const QString cli = QString::fromStdString(test::CliPath());
   for (int round = 0; round < kRounds; ++round) {
     const std::string section = "Extra" + std::to_string(round);
     QProcess skinRun;
     QProcess traceRun;
-    skinRun.start(cli, {"skin", QString::fromStdString(skin), "--merge"});
+    skinRun.start(cli, {"skin", QString::fromStdString(skin), "--merge", "--colour", "auto"});
     traceRun.start(cli, {"trace", QString::fromStdString(test::TestData("trace/block.bmp")), "-o",
                          QString::fromStdString(region), "--append", "--section", QString::fromStdString(section)});
     ASSERT_TRUE(skinRun.waitForFinished(20000) && traceRun.waitForFinished(20000));
@@ -278,7 +279,7 @@ TEST_F(SkinFolder, LinkOutOfTheFolderIsNotWrittenThrough) {
 
   std::filesystem::remove(skin + "/region.txt");
   std::filesystem::create_symlink("shapes.txt", skin + "/region.txt");
-  ASSERT_EQ(RunCli({"skin", skin, "--replace"}).exitCode, 0);
+  ASSERT_EQ(RunCli({"skin", skin, "--replace", "--colour", "auto"}).exitCode, 0);
   EXPECT_EQ(SectionMismatch(ReadBytes(skin + "/shapes.txt"), "Normal", 275, 116, MainVisible), "");
 
   const std::string link = scratch.Path("link.txt");
@@ -407,7 +408,7 @@ TEST(SkinCommand, HugeBitmapsAreLeftOutUnread) {
   };
   for (const auto& [main, note] : cases) {
     WriteBytes(zip, ZipBytes({main, {"titlebar.bmp", test::PictureBytes(test::TitlebarBitmap())}}, true));
-    const CliRun run = RunCli({"skin", zip, "--dry-run"});
+    const CliRun run = RunCli({"skin", zip, "--dry-run", "--colour", "auto"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(Has(run.out, "left out: " + note)) << run.out;
   }
@@ -426,7 +427,7 @@ TEST(SkinCommand, InPlaceKeepsEveryOtherEntryByteForByte) {
   for (std::size_t at; (at = original.find("notes#")) != std::string::npos;) original[at + 5] = '\0';
   WriteBytes(zip, original);
 
-  const CliRun run = RunCli({"skin", zip, "--in-place", "--replace"});
+  const CliRun run = RunCli({"skin", zip, "--in-place", "--replace", "--colour", "auto"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string after = ReadBytes(zip);
   EXPECT_EQ(test::EntryUnixMode(after, "region.txt"), 0100666u);
@@ -447,7 +448,7 @@ TEST(SkinCommand, NewEntryJoinsAFolderInItsOwnEncoding) {
   TempFolder scratch;
   const std::string zip = scratch.Path("skin.wsz");
   WriteBytes(zip, ZipBytes(test::TwoBitmapSkin("Sk\x81n/main.bmp", "Sk\x81n/titlebar.bmp")));
-  const CliRun run = RunCli({"skin", zip, "--in-place"});
+  const CliRun run = RunCli({"skin", zip, "--in-place", "--colour", "auto"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(Has(ReadBytes(zip), "Sk\x81n/region.txt"));
   EXPECT_EQ(SectionMismatch(RegionInArchive(zip), "Normal", 275, 116, MainVisible), "");
@@ -463,7 +464,7 @@ TEST(SkinCommandOnDisk, InPlaceWriteFaultKeepsTheArchive) {
   const std::string zip = disk.Path("skin.zip");
   WriteBytes(zip, original);
 
-  const CliRun full = RunCli({"skin", zip, "--in-place"});
+  const CliRun full = RunCli({"skin", zip, "--in-place", "--colour", "FF00FF"});
   EXPECT_EQ(full.exitCode, 3);
   EXPECT_TRUE(Has(full.err, "No space left on device. Nothing was changed.")) << full.err;
   EXPECT_EQ(ReadBytes(zip), original);

@@ -21,8 +21,6 @@ bool MainVisible(int x, int y) {
 
 bool ShadeVisible(int x, int y) { return x >= 5 && x < 275 && y >= 0 && y < 14; }
 
-namespace {
-
 QImage Drawn(int width, int height, const std::function<QRgb(int, int)>& colour) {
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y) {
@@ -30,6 +28,8 @@ QImage Drawn(int width, int height, const std::function<QRgb(int, int)>& colour)
   }
   return image;
 }
+
+namespace {
 
 const QRgb kBody = qRgb(40, 60, 90);
 

@@ -21,6 +21,9 @@ bool MainVisible(int x, int y);
 // without its first five columns.
 bool ShadeVisible(int x, int y);
 
+// A picture of `width` x `height` pixels in the colours `colour` gives.
+QImage Drawn(int width, int height, const std::function<QRgb(int x, int y)>& colour);
+
 QImage MainBitmap();
 // 302 x 58, the shade part at 27,29; everything around it is a visible
 // checkerboard, so that a part taken from the wrong place shows.

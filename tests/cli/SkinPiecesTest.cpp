@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,11 +30,63 @@ TEST(ParseSkin, SeveralSkinsAndColoursPerSection) {
   EXPECT_EQ(options->mode, ColourMode::Solid);
   EXPECT_TRUE(options->dryRun && options->json);
   EXPECT_FALSE(options->output || options->inPlace);
-  EXPECT_EQ(options->ColourOf("Normal").colour, 0x00FF00);
-  const ColourChoice& shade = options->ColourOf("EqualizerWS");  // spelt as the layout spells it
+  EXPECT_EQ(options->ColourOf("Normal")->colour, 0x00FF00);
+  EXPECT_EQ(options->reading, FillRule::Alternate);
+  const ColourChoice& shade = *options->ColourOf("EqualizerWS");  // spelt as the layout spells it
   EXPECT_EQ(shade.kind, ColourChoice::Kind::PixelAt);
   EXPECT_EQ(shade.x, 1);
   EXPECT_EQ(shade.y, 2);
+}
+
+TEST(ParseSkin, NoColourUnlessGivenAndReadingChosen) {
+  const ParsedCommand parsed = ParseArguments({"skin", "a", "--colour", "Normal=auto", "--reading", "winding"});
+  const auto* options = std::get_if<SkinOptions>(&parsed);
+  ASSERT_NE(options, nullptr) << std::get<CliFailure>(parsed).message;
+  ASSERT_NE(options->ColourOf("Normal"), nullptr);
+  EXPECT_EQ(options->ColourOf("Normal")->kind, ColourChoice::Kind::TopLeft);
+  EXPECT_EQ(options->ColourOf("WindowShade"), nullptr) << "nothing given: no colour, not the top-left pixel";
+  EXPECT_EQ(options->reading, FillRule::Winding);
+}
+
+struct HintsCase {
+  const char* name;
+  std::string hints;
+  std::optional<std::pair<int, int>> size;
+};
+
+void PrintTo(const HintsCase& c, std::ostream* os) { *os << c.name; }
+
+class MainWindowHints : public testing::TestWithParam<HintsCase> {};
+
+TEST_P(MainWindowHints, GiveTheMainWindowsSize) {
+  const auto size = ReadMainWindowSize(GetParam().hints);
+  ASSERT_EQ(size.has_value(), GetParam().size.has_value());
+  if (!size) return;
+  EXPECT_EQ(size->width, GetParam().size->first);
+  EXPECT_EQ(size->height, GetParam().size->second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MainWindowHints,
+    testing::Values(HintsCase{"SkinSection", "[Skin]\r\nmainwinWidth=425\r\nmainwinHeight=100\r\n", {{425, 100}}},
+                    HintsCase{"SpacesAndLetterCase", "[skin]\n  MAINWINHEIGHT = 87 \nmainwinwidth=275\n", {{275, 87}}},
+                    HintsCase{"BeforeAnySection", "mainwinWidth=300\nmainwinHeight=120", {{300, 120}}},
+                    HintsCase{"OtherSection", "[colors]\nmainwinWidth=300\nmainwinHeight=120\n", std::nullopt},
+                    HintsCase{"OnlyWidth", "[skin]\nmainwinWidth=300\n", std::nullopt},
+                    HintsCase{"NotANumber", "[skin]\nmainwinWidth=3O0\nmainwinHeight=120\n", std::nullopt},
+                    HintsCase{"Zero", "[skin]\nmainwinWidth=0\nmainwinHeight=120\n", std::nullopt},
+                    HintsCase{"BeyondAnyPicture", "[skin]\nmainwinWidth=99999\nmainwinHeight=120\n", std::nullopt}),
+    [](const testing::TestParamInfo<HintsCase>& info) { return std::string(info.param.name); });
+
+TEST(HintedPart, NormalTakesTheSizeAndTheShadedBarTheWidth) {
+  const MainWindowSize size{425, 100};
+  EXPECT_EQ(HintedPart(*FindSkinPart("Normal"), size)->width, 425);
+  EXPECT_EQ(HintedPart(*FindSkinPart("Normal"), size)->height, 100);
+  const SkinPart shade = *HintedPart(*FindSkinPart("WindowShade"), size);
+  EXPECT_EQ(shade.width, 425);
+  EXPECT_EQ(shade.height, 14);
+  EXPECT_EQ(shade.x, 27);
+  EXPECT_FALSE(HintedPart(*FindSkinPart("Equalizer"), size));
 }
 
 struct UsageCase {

@@ -83,10 +83,13 @@ TEST(TraceCommand, AppendMergesIntoTheExistingSection) {
   const std::string output = scratch.Path("region.txt");
   const std::string old = ReadBytes(TestData("trace/block.region.txt"));
   WriteBytes(output, old);
+  // Found in other letters, and written as asked.
   const CliRun run = RunCli({"trace", Block(), "-o", output, "--append", "--section", "normal"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(ReadBytes(output),
-            kMergeHeader + kHeader + Section("Normal", "7,6,6", kBand + "," + kBlock + "," + kBlock));
+            kMergeHeader + kHeader + Section("normal", "7,6,6", kBand + "," + kBlock + "," + kBlock));
+  EXPECT_NE(run.err.find("line 4: the section is written [Normal]; it is written [normal] now"), std::string::npos)
+      << run.err;
   EXPECT_NE(run.err.find("merged into"), std::string::npos) << run.err;
 }
 

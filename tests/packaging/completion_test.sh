@@ -52,7 +52,7 @@ mkdir skins
 touch skin.bmp region.txt -- -odd.bmp
 
 expect "the commands" "$(help_commands | sort)" "quorvel-cli "
-for command in trace check skin; do
+for command in trace check skin convert; do
   expect "$command's options" "$(options_of "$command")" "quorvel-cli $command skin.bmp -"
 done
 expect "--mode's values" "$(keywords_of trace --mode)" "quorvel-cli trace skin.bmp --mode "

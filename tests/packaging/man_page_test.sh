@@ -20,7 +20,7 @@ missing=()
 while IFS= read -r usage; do
   grep -qF -- "$usage" <<<"$man" || missing+=("usage line \"$usage\"")
 done < <(sed -n '/^Usage:/,/^$/p' <<<"$help" | sed -nE 's/^  (quorvel-cli .*)$/\1/p')
-for command in trace check skin; do
+for command in trace check skin convert; do
   while IFS= read -r head; do
     grep -qE -- "^ +$(sed 's/[][\.|*^$]/\\&/g' <<<"$head")( |\$)" <<<"$man" || missing+=("$command option \"$head\"")
   done < <(help_option_heads "$command")

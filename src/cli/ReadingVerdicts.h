@@ -1,0 +1,28 @@
+#pragma once
+// How `skin` and `convert` word the readings a section is exact under.
+
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <string>
+
+#include "regionfile/RegionReadings.h"
+
+namespace quorvel {
+
+// Whether a section is exact under each of kAllReadings, in that order.
+using ExactReadings = std::array<bool, std::size(kAllReadings)>;
+
+// "exact under union and bbox; alternate and winding differ"
+std::string ExactnessText(const ExactReadings& exact);
+
+// "none", "some" or "all"
+const char* ExactShare(const ExactReadings& exact);
+
+// {"union":true,...}; null for every reading when not `known`.
+std::string ReadingsJson(const ExactReadings& exact, bool known);
+
+// "1 polygon", "3 polygons"
+std::string Plural(std::size_t count, const char* one, const char* many);
+
+}  // namespace quorvel
