@@ -150,9 +150,12 @@ Exit codes:
      --merge) nor --replace was given
   2  input missing, unreadable, not a picture, too large, or a malformed
      region file, or a region file to merge into that is not 8-bit text;
-     skin: an archive that is corrupt or hostile (entries outside its
-     folder, absolute paths, sizes beyond the picture limit)
-  3  output not writable (nothing was damaged)
+     skin: an archive that is empty, damaged or hostile (entries outside
+     its folder, absolute paths, sizes beyond the picture limit), or a skin
+     without a window bitmap or region file to be read
+  3  output not writable (nothing was damaged), another program writing it
+     for over 10 seconds, or in a skin folder a region file that is a link
+     out of the folder
   4  check: the region differs from the visible pixels; skin: a section's
      polygons would not be read exactly by every player
   5  trace: no outline was added (nothing visible, everything skipped or

@@ -3,11 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <functional>
 
 #include "picture/PictureFile.h"
 #include "regionfile/SafeFile.h"
@@ -25,60 +21,47 @@ struct EntryCloser {
   void operator()(zip_file_t* entry) const { zip_fclose(entry); }
 };
 
-struct SourceFreer {
-  void operator()(zip_source_t* source) const { zip_source_free(source); }
-};
-using Source = std::unique_ptr<zip_source_t, SourceFreer>;
-
 std::string ErrorText(zip_error_t* error) {
-  std::string text = zip_error_strerror(error);
+  // libzip's own words for this one ("File already exists") mislead.
+  std::string text = zip_error_code_zip(error) == ZIP_ER_EXISTS ? "it holds two entries of the same name"
+                                                                 : zip_error_strerror(error);
   zip_error_fini(error);
   return text;
 }
 
-// Opens `bytes` as an archive held in memory. A read-only archive reads
-// `bytes` in place (they must outlive it); a writable one gets a copy of its
-// own, as libzip may write into the memory it is given. `source` receives
-// the source, kept alive past zip_close so that the written archive can be
-// read back from it.
-std::variant<OpenArchive, std::string> OpenInMemory(const std::string& bytes, int flags, Source* source = nullptr) {
+// Opens `bytes`, held in memory, to read; they must outlive the archive.
+std::variant<OpenArchive, std::string> OpenInMemory(const std::string& bytes, int flags) {
   zip_error_t error;
   zip_error_init(&error);
-  const bool writable = (flags & ZIP_RDONLY) == 0;
-  void* data = const_cast<char*>(bytes.data());
-  if (writable) {
-    data = std::malloc(std::max<std::size_t>(bytes.size(), 1));
-    if (data == nullptr) return std::string("out of memory");
-    std::memcpy(data, bytes.data(), bytes.size());
-  }
-  zip_source_t* buffer = zip_source_buffer_create(data, bytes.size(), writable ? 1 : 0, &error);
-  if (buffer == nullptr) {
-    if (writable) std::free(data);
-    return ErrorText(&error);
-  }
-  zip_t* archive = zip_open_from_source(buffer, flags, &error);
+  zip_source_t* buffer = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  if (buffer == nullptr) return ErrorText(&error);
+  zip_t* archive = zip_open_from_source(buffer, flags | ZIP_RDONLY, &error);
   if (archive == nullptr) {
     zip_source_free(buffer);
     return ErrorText(&error);
   }
   zip_error_fini(&error);
-  if (source != nullptr) {
-    zip_source_keep(buffer);
-    source->reset(buffer);
-  }
   return OpenArchive(archive);
 }
 
-// Reads the whole content of `source` into `bytes`; on failure returns why.
-std::optional<std::string> ReadSource(zip_source_t* source, std::string& bytes) {
-  if (zip_source_open(source) < 0) return std::string(zip_error_strerror(zip_source_error(source)));
+// Unpacks the entry `index` of `size` bytes to its end, where libzip checks
+// its CRC, handing each piece to `take`. Returns why it failed, if it did.
+std::optional<std::string> UnpackEntry(zip_t* archive, zip_uint64_t index, zip_uint64_t size,
+                                       const std::function<void(const char*, std::size_t)>& take) {
+  const std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, index, 0));
+  if (!file) return std::string(zip_strerror(archive));
   char chunk[64 * 1024];
-  zip_int64_t got = 0;
-  while ((got = zip_source_read(source, chunk, sizeof chunk)) > 0) bytes.append(chunk, static_cast<std::size_t>(got));
-  std::optional<std::string> why;
-  if (got < 0) why = zip_error_strerror(zip_source_error(source));
-  zip_source_close(source);
-  return why;
+  zip_uint64_t total = 0;
+  for (;;) {
+    const zip_int64_t got = zip_fread(file.get(), chunk, sizeof chunk);
+    if (got < 0) return std::string(zip_file_strerror(file.get()));
+    if (got == 0) break;
+    total += static_cast<zip_uint64_t>(got);
+    if (total > size) return std::string("it holds more than the size it claims");
+    take(chunk, static_cast<std::size_t>(got));
+  }
+  if (total < size) return std::string("it ends before the size it claims");
+  return std::nullopt;
 }
 
 // Why an entry's name may not be unpacked anywhere, or "".
@@ -98,8 +81,9 @@ std::string NameRefusal(const std::string& name) {
 }  // namespace
 
 std::variant<std::unique_ptr<SkinArchive>, CliFailure> SkinArchive::Open(const std::string& path) {
-  auto bytes = ReadInputFile(path, "The archive \"" + path + "\" is larger than a skin may be (" +
-                                       std::to_string(kMaxDecodedBytes) + " bytes).");
+  const std::string tooLarge =
+      "The archive \"" + path + "\" is larger than a skin may be (" + std::to_string(kMaxDecodedBytes) + " bytes).";
+  auto bytes = ReadInputFile(path, FileLimit{kMaxDecodedBytes, tooLarge});
   if (auto* failure = std::get_if<CliFailure>(&bytes)) return *failure;
   return FromBytes(path, std::get<std::string>(std::move(bytes)));
 }
@@ -116,6 +100,7 @@ std::optional<CliFailure> SkinArchive::ListEntries() {
     return CliFailure{ExitCode::InputUnreadable,
                       "The archive \"" + path_ + "\" " + why + "; nothing was read from it."};
   };
+  if (bytes_.empty()) return refuse("is empty");
   auto opened = OpenInMemory(bytes_, ZIP_RDONLY | ZIP_CHECKCONS);
   if (auto* why = std::get_if<std::string>(&opened)) {
     return CliFailure{ExitCode::InputUnreadable, "Cannot read the archive \"" + path_ + "\": " + *why + "."};
@@ -131,12 +116,23 @@ std::optional<CliFailure> SkinArchive::ListEntries() {
       return refuse("has an entry that cannot be read (" + std::string(zip_strerror(archive)) + ")");
     }
     const std::string name = stat.name;
+    const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+    rawNames_.emplace_back(raw != nullptr ? raw : "");
     if (const std::string why = NameRefusal(name); !why.empty()) return refuse(why);
     if (stat.size > static_cast<zip_uint64_t>(kMaxDecodedBytes)) {
       return refuse("holds \"" + name + "\" of " + std::to_string(stat.size) +
                     " bytes unpacked, more than any picture may take (" + std::to_string(kMaxDecodedBytes) + ")");
     }
-    if (name.back() != '/') files.emplace_back(name, static_cast<std::uint64_t>(i));
+    if (name.back() == '/') continue;
+    // Every entry is unpacked once, so that damage anywhere refuses the
+    // archive before a word of it is used or carried over. An encrypted
+    // entry cannot be, and counts as unreadable when it is needed.
+    if (stat.encryption_method == ZIP_EM_NONE) {
+      if (auto why = UnpackEntry(archive, static_cast<zip_uint64_t>(i), stat.size, [](const char*, std::size_t) {})) {
+        return refuse("holds \"" + name + "\", which is damaged (" + *why + ")");
+      }
+    }
+    files.emplace_back(name, static_cast<std::uint64_t>(i));
   }
 
   // The top level, or else the one folder everything lies in.
@@ -153,6 +149,7 @@ std::optional<CliFailure> SkinArchive::ListEntries() {
     if (name.compare(0, folder_.size(), folder_) != 0) continue;
     const std::string inFolder = name.substr(folder_.size());
     if (inFolder.find('/') != std::string::npos) continue;
+    if (!folder_.empty() && !sibling_) sibling_ = index;
     names_.push_back(inFolder);
     entries_.emplace(inFolder, index);
   }
@@ -172,41 +169,25 @@ std::variant<std::string, CliFailure> SkinArchive::Read(const std::string& name)
 
   zip_stat_t stat;
   if (zip_stat_index(archive, entry->second, 0, &stat) != 0) return unreadable(zip_strerror(archive));
-  const std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, entry->second, 0));
-  if (!file) return unreadable(zip_strerror(archive));
-  std::string bytes(static_cast<std::size_t>(stat.size), '\0');
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const zip_int64_t got = zip_fread(file.get(), bytes.data() + filled, bytes.size() - filled);
-    if (got < 0) return unreadable(zip_file_strerror(file.get()));
-    if (got == 0) return unreadable("it ends before the size it claims");
-    filled += static_cast<std::size_t>(got);
+  if (stat.size > static_cast<zip_uint64_t>(kMaxSkinFileBytes)) {
+    return unreadable("it is " + std::to_string(stat.size) + " bytes unpacked, more than a skin's file may be (" +
+                      std::to_string(kMaxSkinFileBytes) + " bytes)");
   }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(stat.size));
+  const auto append = [&bytes](const char* piece, std::size_t size) { bytes.append(piece, size); };
+  if (auto why = UnpackEntry(archive, entry->second, stat.size, append)) return unreadable(*why);
   return bytes;
 }
 
-std::variant<std::string, CliFailure> SkinArchive::WithFile(const std::string& name, std::string_view content) const {
-  const auto unwritable = [this](const std::string& why) {
-    return CliFailure{ExitCode::OutputUnwritable, "Cannot rewrite the archive \"" + path_ + "\": " + why + "."};
-  };
-  Source source;
-  auto opened = OpenInMemory(bytes_, 0, &source);
-  if (auto* why = std::get_if<std::string>(&opened)) return unwritable(*why);
-  OpenArchive archive = std::move(std::get<OpenArchive>(opened));
-
-  zip_source_t* entry = zip_source_buffer(archive.get(), content.data(), content.size(), 0);
-  if (entry == nullptr) return unwritable(zip_strerror(archive.get()));
-  const std::string entryName = folder_ + name;
-  if (zip_file_add(archive.get(), entryName.c_str(), entry, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS) < 0) {
-    zip_source_free(entry);
-    return unwritable(zip_strerror(archive.get()));
+std::variant<ZipRewrite, CliFailure> SkinArchive::WithFile(const std::string& name, std::string_view content) const {
+  ZipRewrite::Placement placement{std::nullopt, sibling_, name};
+  if (const auto entry = entries_.find(name); entry != entries_.end()) placement.replaced = entry->second;
+  auto plan = ZipRewrite::Plan(bytes_, placement, rawNames_, content);
+  if (auto* why = std::get_if<std::string>(&plan)) {
+    return CliFailure{ExitCode::OutputUnwritable, "Cannot rewrite the archive \"" + path_ + "\": " + *why + "."};
   }
-  if (zip_close(archive.get()) != 0) return unwritable(zip_strerror(archive.get()));
-  archive.release();  // closed: the archive is gone, its source kept
-
-  std::string written;
-  if (auto why = ReadSource(source.get(), written)) return unwritable(*why);
-  return written;
+  return std::get<ZipRewrite>(std::move(plan));
 }
 
 }  // namespace quorvel

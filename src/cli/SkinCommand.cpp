@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "regionfile/RegionFileReader.h"
 #include "regionfile/RegionSections.h"
 #include "regionfile/SafeFile.h"
+#include "regionfile/WriteLock.h"
 
 namespace quorvel {
 
@@ -25,6 +27,7 @@ struct OpenSkin {
   std::optional<std::string> oldRegion;  // the bytes of the region file being replaced, if there is one
   std::optional<std::string> ownRegion;  // the bytes of the skin's own region file, what its author meant
   std::optional<MainWindowSize> hints;   // the main window's size from skin.hints
+  std::optional<WriteLock> lock;         // on the target, from reading the old region file to the rename
 
   const SkinFiles& Files() const {
     if (folder) return *folder;
@@ -68,6 +71,18 @@ std::variant<OpenSkin, CliFailure> Open(const std::string& path) {
   return skin;
 }
 
+// A run that writes holds the target's lock from before it reads the old
+// region file until the new one is in place.
+std::optional<CliFailure> LockTarget(const SkinOptions& options, OpenSkin& skin, const SkinRun& run) {
+  if (options.dryRun) return std::nullopt;
+  auto lock = WriteLock::Acquire(run.target);
+  if (auto* error = std::get_if<FileError>(&lock)) {
+    return CliFailure{ExitCode::OutputUnwritable, error->Message() + ". Nothing was changed."};
+  }
+  skin.lock = std::get<WriteLock>(std::move(lock));
+  return std::nullopt;
+}
+
 // Where the region file goes, and what is there now; refuses to replace
 // what the options do not allow to be replaced.
 std::optional<CliFailure> ChooseTarget(const SkinOptions& options, OpenSkin& skin, SkinRun& run) {
@@ -75,14 +90,26 @@ std::optional<CliFailure> ChooseTarget(const SkinOptions& options, OpenSkin& ski
   bool exists = false;
   if (options.output) {
     run.target = *options.output;
-    exists = IsExistingFile(run.target);
-    if (exists) old = ReadInputFile(run.target);
   } else {
     run.target = skin.folder       ? skin.folder->PathOf(skin.regionName)
                  : options.inPlace ? run.path
                                    : ArchiveBeside(run.path);
+    if (skin.folder) {
+      if (auto failure = skin.folder->RefuseLinkOutside(skin.regionName)) return failure;
+    }
+  }
+  if (auto failure = LockTarget(options, skin, run)) return failure;
+  if (options.output) {
+    exists = IsExistingFile(run.target);
+    if (exists) old = ReadInputFile(run.target);
+  } else {
     exists = skin.regionFound;
-    if (exists) old = *skin.ownRegion;
+    // Read again now that the lock is held: what another writer finished
+    // meanwhile is built on, not lost.
+    if (exists) {
+      old = skin.Files().Read(skin.regionName);
+      if (const auto* bytes = std::get_if<std::string>(&old)) skin.ownRegion = *bytes;
+    }
   }
   if (auto* failure = std::get_if<CliFailure>(&old)) return *failure;
   if (exists) skin.oldRegion = std::get<std::string>(std::move(old));
@@ -139,15 +166,36 @@ std::optional<CliFailure> TraceSections(const SkinOptions& options, const OpenSk
   return std::nullopt;
 }
 
+// Whether `section` shows a skin laid out as this command knows: its
+// bitmap was read, or (no colour asked for reading it) is there and can be.
+bool Recognised(const SkinFiles& files, const SectionTrace& section) {
+  using Outcome = SectionTrace::Outcome;
+  if (section.outcome == Outcome::Missing || section.outcome == Outcome::Unusable) return false;
+  if (section.outcome != Outcome::NoColour) return true;
+  return !section.bitmapFile.empty() && std::holds_alternative<std::string>(files.Read(section.bitmapFile));
+}
+
+// A skin in which no window bitmap could be found or read, and that holds
+// no region file, is not laid out as this command knows (other folders,
+// encrypted entries): it fails rather than passing for done.
+std::optional<CliFailure> RefuseUnrecognised(const OpenSkin& skin, const SkinRun& run) {
+  const auto recognised = [&skin](const SectionTrace& section) { return Recognised(skin.Files(), section); };
+  if (skin.regionFound || std::any_of(run.sections.begin(), run.sections.end(), recognised)) return std::nullopt;
+  return CliFailure{ExitCode::InputUnreadable,
+                    "no window bitmap could be found or read in it, nor a region file; nothing was written."};
+}
+
 // `merging`: `region` keeps the sections of the old region file that were not traced.
 std::optional<CliFailure> Write(const SkinOptions& options, const OpenSkin& skin, const SkinRun& run,
                                 const std::string& region, bool merging) {
-  std::string bytes = region;
+  ContentProducer content = [&region](const ByteSink& sink) { sink(region); };
+  std::optional<ZipRewrite> archive;
   ExpectedTarget expected;
   if (skin.archive && !options.output) {
     auto rewritten = skin.archive->WithFile(skin.regionName, region);
     if (auto* failure = std::get_if<CliFailure>(&rewritten)) return *failure;
-    bytes = std::get<std::string>(std::move(rewritten));
+    archive = std::get<ZipRewrite>(std::move(rewritten));
+    content = [&archive](const ByteSink& sink) { archive->Stream(sink); };
     // The old archive must be the one read; a new one beside it replaces
     // nothing unless asked to.
     if (options.inPlace) {
@@ -157,10 +205,10 @@ std::optional<CliFailure> Write(const SkinOptions& options, const OpenSkin& skin
     }
   } else if (merging) {
     expected = {ExpectedTarget::Kind::Unchanged, *skin.oldRegion};
-  } else if (!skin.oldRegion) {
+  } else if (!skin.oldRegion && options.existing != ExistingRegion::Replace) {
     expected.kind = ExpectedTarget::Kind::Absent;
   }
-  if (auto error = WriteFileSafely(run.target, bytes, expected)) {
+  if (auto error = WriteFileSafely(run.target, content, expected)) {
     return CliFailure{ExitCode::OutputUnwritable, error->Message() + ". Nothing was changed."};
   }
   return std::nullopt;
@@ -177,6 +225,7 @@ SkinRun ShapeSkin(const SkinOptions& options, const std::string& path) {
   OpenSkin& skin = std::get<OpenSkin>(opened);
   run.failure = ChooseTarget(options, skin, run);
   if (!run.failure) run.failure = TraceSections(options, skin, run);
+  if (!run.failure) run.failure = RefuseUnrecognised(skin, run);
   if (run.failure) return run;
 
   std::vector<NamedPolygons> traced;

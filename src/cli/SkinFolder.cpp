@@ -1,5 +1,6 @@
 #include "cli/SkinFolder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -10,12 +11,12 @@
 namespace quorvel {
 
 std::variant<std::string, CliFailure> ReadInputFile(const std::string& path,
-                                                    const std::optional<std::string>& tooLarge) {
-  if (tooLarge) {
+                                                    const std::optional<FileLimit>& limit) {
+  if (limit) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > static_cast<std::uintmax_t>(kMaxDecodedBytes)) {
-      return CliFailure{ExitCode::InputUnreadable, *tooLarge};
+    if (!error && size > static_cast<std::uintmax_t>(limit->bytes)) {
+      return CliFailure{ExitCode::InputUnreadable, limit->tooLarge};
     }
   }
   auto bytes = ReadFileBytes(path);
@@ -45,9 +46,22 @@ std::variant<std::unique_ptr<SkinFolder>, CliFailure> SkinFolder::Open(const std
 
 std::string SkinFolder::PathOf(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
 
+std::optional<CliFailure> SkinFolder::RefuseLinkOutside(const std::string& name) const {
+  const std::string path = PathOf(name);
+  std::error_code error;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return std::nullopt;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(path_, error);
+  const std::filesystem::path file = std::filesystem::weakly_canonical(ReplacedFile(path), error);
+  const auto [folderEnd, fileAt] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+  if (!error && folderEnd == folder.end() && fileAt != file.end()) return std::nullopt;
+  return CliFailure{ExitCode::OutputUnwritable, "\"" + path + "\" is a symbolic link to \"" + ReplacedFile(path) +
+                                                    "\", outside the skin's folder; nothing was written through it."};
+}
+
 std::variant<std::string, CliFailure> SkinFolder::Read(const std::string& name) const {
   const std::string path = PathOf(name);
-  return ReadInputFile(path, "\"" + path + "\" is larger than any picture it could hold.");
+  return ReadInputFile(path, FileLimit{kMaxSkinFileBytes, "\"" + path + "\" is larger than a skin's file may be (" +
+                                                              std::to_string(kMaxSkinFileBytes) + " bytes)."});
 }
 
 }  // namespace quorvel

@@ -23,6 +23,10 @@ class SkinFolder : public SkinFiles {
   // Where the file `name` of the folder lies.
   std::string PathOf(const std::string& name) const;
 
+  // Refuses (exit code 3) a file `name` that is a symbolic link leading out
+  // of the folder: a downloaded skin must not make a write land elsewhere.
+  std::optional<CliFailure> RefuseLinkOutside(const std::string& name) const;
+
  private:
   SkinFolder(std::string path, std::vector<std::string> names) : path_(std::move(path)), names_(std::move(names)) {}
 

@@ -73,7 +73,7 @@ std::variant<SectionTrace, CliFailure> TraceSkinSection(const SkinFiles& files, 
   QByteArray data = QByteArray::fromStdString(std::get<std::string>(bytes));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
-  PictureLoad load = DecodePicture(buffer);
+  PictureLoad load = DecodePicture(buffer, kMaxSkinFileBytes);
   if (!load.ok()) return LeftOut(trace, SectionTrace::Outcome::Unusable, load.error.toStdString());
   if (hinted && Holds(load.image, *hinted)) {
     trace.part = *hinted;

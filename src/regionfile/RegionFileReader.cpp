@@ -52,6 +52,15 @@ std::string TrimSpaces(const std::string& text) {
 
 std::string At(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
+// A value as a message shows it: whole when short, else its start and its
+// length, so that a line of thousands of digits does not become a message
+// as long.
+std::string Shown(const std::string& value) {
+  constexpr std::size_t kShownLength = 24;
+  if (value.size() <= kShownLength) return value;
+  return value.substr(0, kShownLength) + "... (" + std::to_string(value.size()) + " characters)";
+}
+
 // One "Key=values" line of the section.
 struct KeyLine {
   int line = 0;
@@ -83,12 +92,12 @@ std::string ParseValues(const char* key, const KeyLine& entry, Limits limits, st
     const bool digits = !item.empty() && item.find_first_not_of("0123456789", item[0] == '-' ? 1 : 0) == std::string::npos &&
                         item != "-";
     if (item.empty()) return At(entry.line, which + " is empty.");
-    if (!digits) return At(entry.line, which + ", \"" + item + "\", is not a whole number.");
+    if (!digits) return At(entry.line, which + ", \"" + Shown(item) + "\", is not a whole number.");
     const auto significant = item.find_first_not_of("-0");
     const bool huge = significant != std::string::npos && item.size() - significant > 9;
     const long value = huge ? 0 : std::stol(item);
     if (huge || value < limits.min || value > limits.max) {
-      return At(entry.line, which + ", " + item + ", is outside the range of " + limits.meaning + " (" +
+      return At(entry.line, which + ", " + Shown(item) + ", is outside the range of " + limits.meaning + " (" +
                                 std::to_string(limits.min) + " to " + std::to_string(limits.max) + ").");
     }
     numbers.push_back(value);

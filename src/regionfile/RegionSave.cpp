@@ -3,6 +3,7 @@
 #include "regionfile/RegionFormat.h"
 #include "regionfile/RegionSections.h"
 #include "regionfile/SafeFile.h"
+#include "regionfile/WriteLock.h"
 
 namespace quorvel {
 
@@ -14,6 +15,10 @@ std::optional<FileError> SaveRegionFile(const std::string& path, RegionSaveMode 
   if (mode == RegionSaveMode::WholeFile) return WriteFileSafely(path, newFile);
   if (mode == RegionSaveMode::NewFile) return WriteFileSafely(path, newFile, {ExpectedTarget::Kind::Absent, {}});
 
+  // Held from the read to the rename, so that another writer's update
+  // cannot fall between them.
+  auto lock = WriteLock::Acquire(path);
+  if (auto* error = std::get_if<FileError>(&lock)) return *error;
   std::variant<std::string, FileError> old = ReadFileBytes(path);
   if (auto* error = std::get_if<FileError>(&old)) return *error;
   const std::string& oldBytes = std::get<std::string>(old);

@@ -12,6 +12,10 @@
 
 namespace quorvel {
 
+// The file a write to `path` replaces: where its symbolic links lead, even
+// when the last of them leads to nothing yet; else `path` itself.
+std::string ReplacedFile(const std::string& path);
+
 // True when `path` names an ordinary file, following symbolic links. Hidden
 // files (names starting with ".") count; folders and devices do not.
 bool IsExistingFile(const std::string& path);
@@ -37,9 +41,12 @@ struct ExpectedTarget {
 // The bytes go to a new file in the same folder, which is flushed to disk
 // and then renamed over `path`; until that rename the old file is untouched,
 // and on any failure the temporary file is removed and the old file stays as
-// it was. A rewritten file keeps its permission bits; a new one gets 0666
-// less the umask. A symbolic link is followed, so the file it points to is
-// replaced and the link stays. A target that exists but is not an ordinary
+// it was. Temporary files that a writer stopped part way left beside the
+// file are removed. The whole write holds the file's WriteLock. A rewritten
+// file keeps its permission bits, and its owner and group where this process
+// may give them; a new one gets 0666 less the umask. A symbolic link is
+// followed, so the file it points to is replaced (or created) and the link
+// stays. A target that exists but is not an ordinary
 // file (a folder, a device) is refused, and so is a target that does not
 // meet `expected`: an Absent target is created without replacing a file
 // that appeared meanwhile, and an Unchanged one is read again just before

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -84,8 +86,9 @@ TEST(SkinCommand, MissingBitmapsAreReportedAndLeftOut) {
   const std::string empty = scratch.Path("empty");
   std::filesystem::create_directory(empty);
   const CliRun none = RunCli({"skin", empty, "--colour", "auto"});
-  EXPECT_EQ(none.exitCode, 0) << none.err;
-  EXPECT_TRUE(Has(none.err, "no section to write, 4 sections left out; nothing was written.")) << none.err;
+  EXPECT_EQ(none.exitCode, 2) << none.err;
+  EXPECT_TRUE(Has(none.err, "failed: no window bitmap could be found or read in it, nor a region file")) << none.err;
+  EXPECT_TRUE(Has(none.err, "0 done, 1 failed.")) << none.err;
   EXPECT_EQ(Listing(empty), "");
 }
 
@@ -223,6 +226,68 @@ TEST_F(SkinFolder, SectionWithAHoleIsExactForEveryPlayer) {
   EXPECT_TRUE(Has(ReadBytes(skin + "/region.txt"), "[Normal]"));
 }
 
+// skin --merge and trace --append on one region file at the same moment,
+// round after round: each waits for the other, so both succeed and neither
+// loses the other's section.
+TEST_F(SkinFolder, RacingTraceAppendLosesNoSection) {
+  constexpr int kRounds = 30;
+  const std::string region = skin + "/region.txt";
+  ASSERT_EQ(RunCli({"skin", skin, "--colour", "auto"}).exitCode, 0);
+  const QString cli = QString::fromStdString(test::CliPath());
+  for (int round = 0; round < kRounds; ++round) {
+    const std::string section = "Extra" + std::to_string(round);
+    QProcess skinRun;
+    QProcess traceRun;
+    skinRun.start(cli, {"skin", QString::fromStdString(skin), "--merge", "--colour", "auto"});
+    traceRun.start(cli, {"trace", QString::fromStdString(test::TestData("trace/block.bmp")), "-o",
+                         QString::fromStdString(region), "--append", "--section", QString::fromStdString(section)});
+    ASSERT_TRUE(skinRun.waitForFinished(20000) && traceRun.waitForFinished(20000));
+    ASSERT_EQ(skinRun.exitCode(), 0) << "round " << round << ": " << skinRun.readAllStandardError().toStdString();
+    ASSERT_EQ(traceRun.exitCode(), 0) << "round " << round << ": " << traceRun.readAllStandardError().toStdString();
+  }
+  const std::string merged = ReadBytes(region);
+  for (int round = 0; round < kRounds; ++round) {
+    EXPECT_TRUE(Has(merged, "[Extra" + std::to_string(round) + "]\r\n")) << "lost in round " << round;
+  }
+  EXPECT_EQ(SectionMismatch(merged, "Normal", 275, 116, MainVisible), "");
+  EXPECT_EQ(Listing(skin), "main.bmp region.txt titlebar.bmp ");
+}
+
+TEST_F(SkinFolder, OversizedRegionFileIsToldAsSuch) {
+  WriteBytes(skin + "/region.txt", "");
+  std::filesystem::resize_file(skin + "/region.txt", std::uintmax_t{300} << 20);  // sparse: no disk taken
+  const CliRun run = RunCli({"skin", skin, "--merge"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(Has(run.err, "/region.txt\" is larger than a skin's file may be (33554432 bytes).")) << run.err;
+}
+
+// A region file that is a link out of the skin's folder, as an unpacked
+// download may hold, is never written through; a link within the folder
+// is, and trace -o follows the links the user names.
+TEST_F(SkinFolder, LinkOutOfTheFolderIsNotWrittenThrough) {
+  const std::string victim = scratch.Path("victim.txt");
+  WriteBytes(victim, "precious");
+  std::filesystem::create_symlink("../victim.txt", skin + "/region.txt");
+  for (const char* existing : {"--merge", "--replace"}) {
+    const CliRun run = RunCli({"skin", skin, existing});
+    EXPECT_EQ(run.exitCode, 3) << existing;
+    EXPECT_TRUE(Has(run.err, "\"" + skin + "/region.txt\" is a symbolic link to \"" + skin +
+                                 "/../victim.txt\", outside the skin's folder; nothing was written through it."))
+        << run.err;
+  }
+  EXPECT_EQ(ReadBytes(victim), "precious");
+
+  std::filesystem::remove(skin + "/region.txt");
+  std::filesystem::create_symlink("shapes.txt", skin + "/region.txt");
+  ASSERT_EQ(RunCli({"skin", skin, "--replace", "--colour", "auto"}).exitCode, 0);
+  EXPECT_EQ(SectionMismatch(ReadBytes(skin + "/shapes.txt"), "Normal", 275, 116, MainVisible), "");
+
+  const std::string link = scratch.Path("link.txt");
+  std::filesystem::create_symlink(victim, link);
+  ASSERT_EQ(RunCli({"trace", test::TestData("trace/block.bmp"), "-o", link, "--replace"}).exitCode, 0);
+  EXPECT_TRUE(Has(ReadBytes(victim), "[Normal]"));
+}
+
 struct HostileArchive {
   const char* name;
   std::string (*bytes)();
@@ -278,6 +343,30 @@ INSTANTIATE_TEST_SUITE_P(
                           return test::WithClaimedSize(ZipBytes({{"main.bmp", std::string(1000, '\0')}}), 0xF0000000u);
                         },
                         "holds \"main.bmp\" of 4026531840 bytes unpacked, more than any picture may take"},
+                    HostileArchive{"Empty", [] { return std::string(); }, "is empty; nothing was read from it."},
+                    HostileArchive{"WrongCrc",
+                                   [] {
+                                     std::string zip = ZipBytes(test::TwoBitmapSkin());
+                                     zip[zip.find("BM") + 100] ^= 1;  // a pixel of main.bmp, stored
+                                     return zip;
+                                   },
+                                   "holds \"main.bmp\", which is damaged (CRC error); nothing was read from it."},
+                    HostileArchive{"DamagedDeflate",
+                                   [] {
+                                     std::string zip = ZipBytes(test::TwoBitmapSkin(), true);
+                                     zip.replace(zip.find("main.bmp") + 100, 16, 16, '\xff');
+                                     return zip;
+                                   },
+                                   "holds \"main.bmp\", which is damaged ("},
+                    HostileArchive{"DuplicateName",
+                                   [] {
+                                     std::string zip = ZipBytes(WithEntry({"main.bmq", "x"}));
+                                     for (std::size_t at; (at = zip.find("main.bmq")) != std::string::npos;) {
+                                       zip[at + 7] = 'p';
+                                     }
+                                     return zip;
+                                   },
+                                   "it holds two entries of the same name."},
                     HostileArchive{"Corrupt",
                                    [] {
                                      std::string zip = ZipBytes(test::TwoBitmapSkin());
@@ -285,6 +374,85 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    "Cannot read the archive"}),
     [](const testing::TestParamInfo<HostileArchive>& info) { return std::string(info.param.name); });
+
+// Skins laid out as the command does not know, or that it cannot read:
+// failures, not skins done with nothing to write.
+TEST(SkinCommand, UnrecognisedSkinsFail) {
+  TempFolder scratch;
+  const std::vector<std::vector<SkinFile>> skins = {
+      test::TwoBitmapSkin("outer/inner/main.bmp", "outer/inner/titlebar.bmp"),
+      test::TwoBitmapSkin("Skin\\main.bmp", "Skin\\titlebar.bmp"),
+      {{"main.bmp", test::PictureBytes(test::MainBitmap()), 0, true}},
+  };
+  for (const auto& files : skins) {
+    const std::string zip = scratch.Path("skin.wsz");
+    WriteBytes(zip, ZipBytes(files));
+    const CliRun run = RunCli({"skin", zip, "--in-place"});
+    EXPECT_EQ(run.exitCode, 2) << files.front().name;
+    EXPECT_TRUE(Has(run.err, "no window bitmap could be found or read in it, nor a region file")) << run.err;
+    EXPECT_TRUE(Has(run.err, "1 skin: 0 done, 1 failed.")) << run.err;
+  }
+}
+
+// A bitmap far larger than any part needs is left out before it is
+// unpacked or decoded whole, and says how large a skin's file may be.
+TEST(SkinCommand, HugeBitmapsAreLeftOutUnread) {
+  TempFolder scratch;
+  const std::string zip = scratch.Path("skin.wsz");
+  const std::pair<SkinFile, std::string> cases[] = {
+      {{"main.bmp", std::string(std::size_t{40} << 20, '\0')},
+       "Cannot read \"main.bmp\" in the archive \"" + zip +
+           "\": it is 41943040 bytes unpacked, more than a skin's file may be (33554432 bytes)."},
+      {{"main.png", test::PictureBytes(test::PlainBitmap(3000, 3000), "PNG")},
+       "The picture is 3000 x 3000 pixels and would take 35 MiB of memory; at most 32 MiB"},
+  };
+  for (const auto& [main, note] : cases) {
+    WriteBytes(zip, ZipBytes({main, {"titlebar.bmp", test::PictureBytes(test::TitlebarBitmap())}}, true));
+    const CliRun run = RunCli({"skin", zip, "--dry-run", "--colour", "auto"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Has(run.out, "left out: " + note)) << run.out;
+  }
+}
+
+// --in-place replaces the region file's entry (here a link) with an
+// ordinary file and carries every other entry over byte for byte, its
+// name included, even one with a NUL byte in it.
+TEST(SkinCommand, InPlaceKeepsEveryOtherEntryByteForByte) {
+  TempFolder scratch;
+  const std::string zip = scratch.Path("skin.wsz");
+  std::vector<SkinFile> files = {{"region.txt", "../elsewhere.txt", 0120777}};
+  for (SkinFile& file : test::TwoBitmapSkin()) files.push_back(std::move(file));
+  files.push_back({"notes#.txt", "x"});
+  std::string original = ZipBytes(files);
+  for (std::size_t at; (at = original.find("notes#")) != std::string::npos;) original[at + 5] = '\0';
+  WriteBytes(zip, original);
+
+  const CliRun run = RunCli({"skin", zip, "--in-place", "--replace", "--colour", "auto"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string after = ReadBytes(zip);
+  EXPECT_EQ(test::EntryUnixMode(after, "region.txt"), 0100666u);
+  EXPECT_EQ(SectionMismatch(RegionInArchive(zip), "Normal", 275, 116, MainVisible), "");
+  // From the second entry's local header to the central directory: the
+  // entries kept, which now come first.
+  const std::size_t kept = original.find("PK\3\4", 1);
+  const std::size_t directory = original.find("PK\1\2");
+  EXPECT_EQ(after.substr(0, directory - kept), original.substr(kept, directory - kept));
+  EXPECT_NE(after.find(std::string("notes\0.txt", 10), after.find("PK\1\2")), std::string::npos)
+      << "the name in the central directory";
+}
+
+// A new region file goes into the skin's folder under the folder's own
+// name bytes and encoding (here IBM code page 437, no UTF-8 flag), so that
+// the rewritten archive still has one folder.
+TEST(SkinCommand, NewEntryJoinsAFolderInItsOwnEncoding) {
+  TempFolder scratch;
+  const std::string zip = scratch.Path("skin.wsz");
+  WriteBytes(zip, ZipBytes(test::TwoBitmapSkin("Sk\x81n/main.bmp", "Sk\x81n/titlebar.bmp")));
+  const CliRun run = RunCli({"skin", zip, "--in-place", "--colour", "auto"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(ReadBytes(zip), "Sk\x81n/region.txt"));
+  EXPECT_EQ(SectionMismatch(RegionInArchive(zip), "Normal", 275, 116, MainVisible), "");
+}
 
 // A write fault while the new archive is written in place: the old one stays
 // byte for byte, and nothing else is left in its folder. The faults

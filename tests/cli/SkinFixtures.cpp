@@ -71,7 +71,7 @@ void WriteSkinFolder(const std::string& folder, const std::vector<SkinFile>& fil
   }
 }
 
-std::string ZipBytes(const std::vector<SkinFile>& files) {
+std::string ZipBytes(const std::vector<SkinFile>& files, bool deflated) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -79,8 +79,10 @@ std::string ZipBytes(const std::vector<SkinFile>& files) {
   zip_source_keep(target);
   for (const SkinFile& file : files) {
     zip_source_t* entry = zip_source_buffer(archive, file.bytes.data(), file.bytes.size(), 0);
-    const zip_int64_t index = zip_file_add(archive, file.name.c_str(), entry, ZIP_FL_ENC_UTF_8);
-    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    const auto index = static_cast<zip_uint64_t>(zip_file_add(archive, file.name.c_str(), entry, ZIP_FL_ENC_GUESS));
+    zip_set_file_compression(archive, index, deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+    if (file.unixMode != 0) zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, file.unixMode << 16);
+    if (file.encrypted) zip_file_set_encryption(archive, index, ZIP_EM_AES_256, "secret");
   }
   zip_close(archive);
   std::string bytes;
@@ -91,6 +93,27 @@ std::string ZipBytes(const std::vector<SkinFile>& files) {
   zip_source_close(target);
   zip_source_free(target);
   return bytes;
+}
+
+std::uint32_t EntryUnixMode(const std::string& zip, const std::string& name) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(zip.data(), zip.size(), 0, &error);
+  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+  if (archive == nullptr) {
+    zip_source_free(source);
+    return 0;
+  }
+  std::uint32_t mode = 0;
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  const zip_int64_t index = zip_name_locate(archive, name.c_str(), 0);
+  if (index >= 0 && zip_file_get_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, &system,
+                                                     &attributes) == 0 && system == ZIP_OPSYS_UNIX) {
+    mode = attributes >> 16;
+  }
+  zip_discard(archive);
+  return mode;
 }
 
 std::string WithClaimedSize(std::string zip, std::uint32_t size) {

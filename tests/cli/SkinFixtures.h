@@ -3,6 +3,7 @@
 // key, and zip archives of them built with libzip.
 
 #include <QImage>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ std::string PictureBytes(const QImage& image, const char* format = "BMP");
 struct SkinFile {
   std::string name;
   std::string bytes;
+  std::uint32_t unixMode = 0;  // type and permission bits in the archive; 0: libzip's own
+  bool encrypted = false;      // in the archive, under a password
 };
 
 // main.bmp and titlebar.bmp under the names given.
@@ -44,8 +47,13 @@ std::vector<SkinFile> TwoBitmapSkin(const std::string& mainName = "main.bmp",
 
 void WriteSkinFolder(const std::string& folder, const std::vector<SkinFile>& files);
 
-// A zip archive of `files`, stored uncompressed, names as given.
-std::string ZipBytes(const std::vector<SkinFile>& files);
+// A zip archive of `files`, names as given (flagged UTF-8 when they are), stored uncompressed or
+// deflated.
+std::string ZipBytes(const std::vector<SkinFile>& files, bool deflated = false);
+
+// The Unix type and permission bits of the entry `name` in the archive
+// `zip`, or 0 when it has none.
+std::uint32_t EntryUnixMode(const std::string& zip, const std::string& name);
 
 // `zip` with the unpacked size of its only entry changed to `size`, in the
 // local and the central header alike: an entry that lies about its size.

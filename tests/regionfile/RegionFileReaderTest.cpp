@@ -85,6 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"CoordinateHuge", "[Normal]\r\nNumPoints=1\r\nPointList=-99999999999999999999,0\r\n",
                       "line 3: PointList value 1, -99999999999999999999, is outside the range of a 16-bit "
                       "coordinate (-32768 to 32767)."},
+        MalformedCase{"ThousandsOfDigitsAreCut",
+                      "[Normal]\r\nNumPoints=" + std::string(5000, '9') + "\r\nPointList=\r\n",
+                      "line 2: NumPoints value 1, 999999999999999999999999... (5000 characters), is outside the "
+                      "range of a vertex count (0 to 32767)."},
+        MalformedCase{"LongWordIsCut", "[Normal]\r\nNumPoints=1\r\nPointList=1," + std::string(3000, 'x') + "\r\n",
+                      "line 3: PointList value 2, \"xxxxxxxxxxxxxxxxxxxxxxxx... (3000 characters)\", is not a whole "
+                      "number."},
         MalformedCase{"NegativeCount", "[Normal]\r\nNumPoints=-1\r\nPointList=\r\n",
                       "line 2: NumPoints value 1, -1, is outside the range of a vertex count (0 to 32767)."},
         MalformedCase{"SecondNumPoints", "[Normal]\r\nNumPoints=0\r\nNumPoints=0\r\nPointList=\r\n",

@@ -78,7 +78,8 @@ TEST_F(WriteFault, NewFileDoesNotReplaceOneThatAppeared) {
   std::filesystem::create_symlink(folder.Path("nowhere"), dangling);
   error = SaveRegionFile(dangling, RegionSaveMode::NewFile, kOutlines, "Normal");
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->reason, "Another program created the file meanwhile; it was left as it is");
+  EXPECT_EQ(error->reason, "It is a symbolic link to \"" + folder.Path("nowhere") +
+                               "\", where there is no file; it was left as it is");
   EXPECT_TRUE(std::filesystem::is_symlink(dangling));
   EXPECT_EQ(folder.Listing(), "dangling.txt region.txt ");
 }

@@ -5,6 +5,8 @@
 
 namespace quorvel::test {
 
+std::string CliPath() { return QUORVEL_CLI; }
+
 CliRun RunCli(const std::vector<std::string>& args, const CliOptions& options) {
   QStringList arguments;
   for (const auto& arg : args) arguments << QString::fromStdString(arg);
@@ -13,7 +15,7 @@ CliRun RunCli(const std::vector<std::string>& args, const CliOptions& options) {
     process.setStandardOutputFile(QString::fromStdString(options.standardOutputFile));
   }
   if (options.inChild) process.setChildProcessModifier(options.inChild);
-  process.start(QStringLiteral(QUORVEL_CLI), arguments);
+  process.start(QString::fromStdString(CliPath()), arguments);
   process.closeWriteChannel();
   CliRun run;
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return run;

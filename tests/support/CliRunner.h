@@ -23,6 +23,9 @@ struct CliOptions {
   std::function<void()> inChild;
 };
 
+// Where the quorvel-cli program is, for a test that starts it itself.
+std::string CliPath();
+
 CliRun RunCli(const std::vector<std::string>& args, const CliOptions& options = {});
 
 bool FileExists(const std::string& path);
