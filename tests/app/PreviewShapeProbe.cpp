@@ -3,7 +3,7 @@
 // window: it must hold exactly the pixels that the union reading of the
 // same polygons gives, as quorvel-cli trace writes them for the same
 // answers, and the window must be the bitmap's size. Then the same for a
-// 2000 x 1500 noise picture and one exact outline, whose shape takes far
+// 2000 x 1500 noise picture and all its exact outlines, whose shape takes far
 // more rectangles than one request to the X server may carry.
 //
 // usage: preview_shape_probe PROGRAM CLI SAMPLE_BMP   (exit code 0: passed)
@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -109,11 +110,20 @@ std::optional<Window> OpenPreview(const Desktop& screen, std::chrono::seconds li
   return std::nullopt;
 }
 
-// A 2000 x 1500 picture, one exact outline added: the visible pixels form
+// The number of exact outlines quorvel-cli finds in `picture`.
+int ExactOutlineCount(const std::string& cli, const std::string& picture) {
+  const std::string summary =
+      CommandOutput("'" + cli + "' trace '" + picture + "' --exact --exact-style outlines --list 2>&1 | tail -n 1");
+  return std::atoi(summary.c_str());
+}
+
+// A 2000 x 1500 picture, every exact outline added: the visible pixels form
 // one shape holed by lone key-coloured pixels at random even positions
-// (no two touch, not even at a corner), so that the one outline holds
-// every visible pixel and its union region has some 300 000 rectangles.
-bool NoisePreviewHoldsEveryVisiblePixel(Display* display, const Desktop& screen, const std::string& program) {
+// (no two touch, not even at a corner), cut into bands of rows so that no
+// outline holds more vertices than the file allows; together they hold
+// every visible pixel, and their union region has some 300 000 rectangles.
+bool NoisePreviewHoldsEveryVisiblePixel(Display* display, const Desktop& screen, const std::string& program,
+                                        const std::string& cli) {
   constexpr int kWidth = 2000, kHeight = 1500;
   QImage noise(kWidth, kHeight, QImage::Format_RGB32);
   noise.fill(qRgb(40, 90, 40));
@@ -143,9 +153,17 @@ bool NoisePreviewHoldsEveryVisiblePixel(Display* display, const Desktop& screen,
   screen.Key(XK_o, true);  // Exact outlines
   screen.Key(XK_o, false);
   Sleep(300ms);
+  const int outlines = ExactOutlineCount(cli, picture);
+  if (outlines < 2) return Fail("quorvel-cli found " + std::to_string(outlines) + " outlines in the noise picture");
   screen.Click(*main, kTraceButton);
   Sleep(300ms);
-  screen.Click(*main, kAddButton);  // waits for the step, then adds the first outline
+  // The first click waits for the step; a few more than needed make up for
+  // any that land while a step runs, and once every outline is answered Add
+  // is disabled, so the spare ones add nothing.
+  for (int i = 0; i < outlines + 10; ++i) {
+    screen.Click(*main, kAddButton);
+    Sleep(100ms);
+  }
   const std::optional<Window> preview = OpenPreview(screen, 90s);
   std::filesystem::remove(picture);
   if (!preview) return false;
@@ -215,7 +233,7 @@ int main(int argc, char** argv) {
   }
   // One program at a time: each is ended before the next starts.
   bool passed = Probe(display, argv[1], argv[2], argv[3]).Run();
-  passed = passed && NoisePreviewHoldsEveryVisiblePixel(display, Desktop(display), argv[1]);
+  passed = passed && NoisePreviewHoldsEveryVisiblePixel(display, Desktop(display), argv[1], argv[2]);
   XCloseDisplay(display);
   return passed ? 0 : 1;
 }
