@@ -67,6 +67,9 @@ val MergedRegionFile(const TraceSession& session, const std::string& oldFile, co
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quorvel) {
+  emscripten::enum_<ExactStyle>("ExactStyle")
+      .value("Rectangles", ExactStyle::Rectangles)
+      .value("Outlines", ExactStyle::Outlines);
   emscripten::class_<TraceSession>("TraceSession")
       .constructor<>()
       .function("load", &Load)
@@ -75,6 +78,7 @@ EMSCRIPTEN_BINDINGS(quorvel) {
       .function("isSolid", &IsSolid)
       .function("chosenColour", &ChosenColour)
       .function("startTracing", &TraceSession::StartTracing)
+      .function("startExactTracing", &TraceSession::StartExactTracing)
       .function("add", &TraceSession::Add)
       .function("skip", &TraceSession::Skip)
       .function("offeredOutline", &OfferedOutline)

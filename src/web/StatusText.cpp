@@ -1,6 +1,23 @@
 #include "web/StatusText.h"
 
+#include "tracer/ExactTracer.h"
+
 namespace quorvel {
+namespace {
+
+// What the region file's 16-bit counts mean for the outlines on offer.
+std::string CountNote(const TraceProgress& progress) {
+  if (progress.bands > 1) {
+    return " (shapes cut into " + std::to_string(progress.bands) + " bands: a polygon holds at most " +
+           std::to_string(kRegionCountLimit) + " points)";
+  }
+  if (progress.count > static_cast<long>(kRegionCountLimit)) {
+    return " (more than " + std::to_string(kRegionCountLimit) + " polygons: some players count them in 16 bits)";
+  }
+  return std::string();
+}
+
+}  // namespace
 
 std::string StatusText(const TraceProgress& progress) {
   using Phase = TraceProgress::Phase;
@@ -19,7 +36,8 @@ std::string StatusText(const TraceProgress& progress) {
     case Phase::NoMoreEdges:
       return "No more edges to trace.";
     case Phase::ExactOffered:
-      return "Exact outline " + std::to_string(progress.number) + " of " + std::to_string(progress.count) + ".";
+      return "Exact outline " + std::to_string(progress.number) + " of " + std::to_string(progress.count) +
+             CountNote(progress) + ".";
   }
   return std::string();
 }

@@ -56,6 +56,12 @@ void TraceSession::StartTracing() {
   cycle_.StartTracing(surface_, host);
 }
 
+void TraceSession::StartExactTracing(ExactStyle style) {
+  noMoreEdges_ = false;
+  Host host(*this);
+  cycle_.StartExactTracing(surface_, style, host);
+}
+
 void TraceSession::Add() {
   Host host(*this);
   cycle_.Add(host);

@@ -12,6 +12,7 @@
 #include "grid/ColourRule.h"
 #include "grid/Surface.h"
 #include "grid/TraceProgress.h"
+#include "tracer/ExactTracer.h"
 #include "tracer/PolygonList.h"
 #include "tracer/TraceCycle.h"
 
@@ -33,6 +34,9 @@ class TraceSession {
   void SetRule(const ColourRule& rule);
 
   void StartTracing();
+  // "Start Tracing" with exact outlines chosen: the visible pixels offered
+  // one outline at a time in `style`.
+  void StartExactTracing(ExactStyle style);
   void Add();
   void Skip();
 

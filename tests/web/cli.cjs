@@ -1,7 +1,8 @@
 // The region file quorvel-cli trace writes for a picture, adding every
 // outline (but those numbered in `skip`) as a user clicking "Add" until none
 // is left would; the colour from pixel `colour` ("X,Y") or the top-left;
-// appended to `oldFile` when given.
+// exact outlines in the style `exact` ("Rectangles" or "Outlines") when
+// given; appended to `oldFile` when given.
 'use strict';
 
 const { execFileSync } = require('node:child_process');
@@ -9,7 +10,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 
-function cliRegionFile(cli, picture, { solid, section, colour, skip, oldFile }) {
+function cliRegionFile(cli, picture, { solid, section, colour, skip, exact, oldFile }) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvel-web-'));
   try {
     const output = path.join(work, 'region.txt');
@@ -17,6 +18,7 @@ function cliRegionFile(cli, picture, { solid, section, colour, skip, oldFile }) 
     if (solid) args.push('--mode', 'solid');
     if (colour) args.push('--colour', colour);
     if (skip) args.push('--skip', skip);
+    if (exact) args.push('--exact', '--exact-style', exact.toLowerCase());
     if (oldFile) {
       fs.writeFileSync(output, oldFile);
       args.push('--append');

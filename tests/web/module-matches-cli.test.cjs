@@ -20,14 +20,26 @@ const cases = [
   { name: 'sample skin, transparent', picture: 'samples/skin.bmp', solid: false },
   { name: 'sample skin, solid', picture: 'samples/skin.bmp', solid: true },
   { name: 'block', picture: 'tests/data/trace/block.bmp', solid: false },
+  { name: 'sample skin, exact outlines', picture: 'samples/skin.bmp', solid: false, exact: 'Outlines' },
+  { name: 'sample skin, solid, exact rectangles', picture: 'samples/skin.bmp', solid: true, exact: 'Rectangles' },
 ];
 
-function traceEveryOutline(core, picture, solid) {
+// "Start Tracing", in the exact style named by `exact` when given.
+function startTracing(core, session, exact) {
+  if (!exact) {
+    session.startTracing();
+    return;
+  }
+  session.startExactTracing(core.ExactStyle[exact]);
+  assert.match(session.status(), /^Exact outline 1 of [1-9][0-9]*\.$/);
+}
+
+function traceEveryOutline(core, picture, { solid, exact }) {
   const { width, height, rgba } = readBmp(fs.readFileSync(picture));
   const session = new core.TraceSession();
   assert.ok(session.load(rgba, width, height), `${picture} loads`);
   session.setRule(solid, session.chosenColour());
-  session.startTracing();
+  startTracing(core, session, exact);
   let offered = 0;
   while (!session.noMoreEdges()) {
     assert.ok(session.offeredOutline().length >= 2, 'an outline on offer has a vertex');
@@ -48,12 +60,12 @@ async function main() {
 
   for (const c of cases) {
     const picture = path.join(sourceDir, c.picture);
-    const session = traceEveryOutline(core, picture, c.solid);
+    const session = traceEveryOutline(core, picture, c);
     assert.ok(session.acceptedCount() > 0, `${c.name}: outlines were added`);
     const fresh = Buffer.from(session.regionFile('Normal'));
-    assert.ok(fresh.equals(cliRegionFile(cli, picture, { solid: c.solid, section: 'Normal' })), `${c.name}: new file as quorvel-cli writes it`);
+    assert.ok(fresh.equals(cliRegionFile(cli, picture, { ...c, section: 'Normal' })), `${c.name}: new file as quorvel-cli writes it`);
     const merged = Buffer.from(session.mergedRegionFile(OLD_FILE, 'Normal'));
-    assert.ok(merged.equals(cliRegionFile(cli, picture, { solid: c.solid, section: 'Normal', oldFile: OLD_FILE })), `${c.name}: appended as quorvel-cli appends`);
+    assert.ok(merged.equals(cliRegionFile(cli, picture, { ...c, section: 'Normal', oldFile: OLD_FILE })), `${c.name}: appended as quorvel-cli appends`);
     session.delete();
     console.log(`ok - ${c.name}`);
   }

@@ -2,9 +2,9 @@
 // The page in Debian's Chromium, with real input events: the sample loaded
 // through the file chooser, "Start Tracing", "Add" until "No more edges to
 // trace.", "Finish" with its Save Options, then again in solid mode with a
-// picked colour, a skip and an append; each downloaded region file must be
-// byte for byte what quorvel-cli trace writes, and the page must ask nothing
-// of the network beyond its own folder.
+// picked colour, a skip and an append, then in both exact styles; each
+// downloaded region file must be byte for byte what quorvel-cli trace
+// writes, and the page must ask nothing of the network beyond its own folder.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -51,11 +51,13 @@ async function loadSample(page, origin, sample) {
 }
 
 // "Start Tracing", then "Skip" on the outlines numbered in `skip` and "Add"
-// on the others until no edge is left. Returns how many were offered.
-async function traceAll(page, skip = []) {
+// on the others until no edge is left; the status line must first match
+// `firstStatus` when given. Returns how many were offered.
+async function traceAll(page, skip = [], firstStatus = null) {
   await page.click('#trace');
   await settled(page);
   assert.equal(await page.textContent('#trace'), 'Finish');
+  if (firstStatus) assert.match(await page.textContent('#status'), firstStatus);
   let offered = 0;
   while ((await page.textContent('#status')) !== 'No more edges to trace.') {
     assert.ok(await page.getAttribute('#outline polygon', 'points'), 'the outline on offer is drawn');
@@ -126,6 +128,25 @@ async function main() {
       console.log('ok - solid mode, a picked colour, a skip, appended');
     } finally {
       fs.rmSync(work, { recursive: true, force: true });
+    }
+
+    // The exact styles, chosen as the window's "Exact" choice offers them,
+    // numbered in the status line.
+    const exactRuns = [
+      { choice: 'Exact outlines', exact: 'Outlines', solid: true, skip: [2] },
+      { choice: 'Exact rectangles', exact: 'Rectangles', solid: false, skip: [] },
+    ];
+    for (const { choice, exact, solid, skip } of exactRuns) {
+      await loadSample(page, origin, sample);
+      if (solid) await page.click('#mode');
+      await page.selectOption('#outline-choice', { label: choice });
+      const offered = await traceAll(page, skip, /^Exact outline 1 of [1-9][0-9]*\.$/);
+      assert.ok(offered > skip.length, `${choice}: outlines were added`);
+      assert.ok(await page.isDisabled('#outline-choice'), 'the choice is fixed once tracing has started');
+      const { bytes } = await finish(page);
+      const expected = cliRegionFile(cli, sample, { solid, section: 'Normal', exact, skip: skip.join(',') });
+      assert.ok(bytes.equals(expected), `${choice}: the file is what quorvel-cli trace --exact writes`);
+      console.log(`ok - ${choice}, ${offered} offered`);
     }
 
     // A file that is no picture is refused in the window's words, and the

@@ -18,6 +18,7 @@ const ui = {
   trace: $('trace'),
   mode: $('mode'),
   colour: $('colour'),
+  outlineChoice: $('outline-choice'),
   add: $('add'),
   skip: $('skip'),
   picture: $('picture'),
@@ -114,6 +115,7 @@ async function loadPicture(file) {
   ui.add.disabled = true;
   ui.skip.disabled = true;
   ui.mode.disabled = false;
+  ui.outlineChoice.disabled = false;
   ui.status.value = TEXTS.toggleHint;
   showRule();
 }
@@ -129,7 +131,9 @@ async function startTracing() {
   ui.trace.textContent = TEXTS.finish;
   ui.trace.disabled = true;
   ui.mode.disabled = true;
-  showStep(await ask('start'));
+  ui.outlineChoice.disabled = true;
+  // The exact style chosen, or none for the outlines the walks trace.
+  showStep(await ask('start', { exact: ui.outlineChoice.value || null }));
 }
 
 function download(bytes, name) {

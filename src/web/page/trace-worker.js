@@ -7,6 +7,7 @@
 importScripts('quorvel-core.js');
 
 const ready = createQuorvelCore();
+let core = null;
 let session = null;
 
 function state() {
@@ -27,8 +28,10 @@ const handlers = {
     session.setRule(solid, colour);
     return {};
   },
-  start() {
-    session.startTracing();
+  // `exact` names an exact style of the module's ExactStyle, or is null.
+  start({ exact }) {
+    if (exact) session.startExactTracing(core.ExactStyle[exact]);
+    else session.startTracing();
     return state();
   },
   add() {
@@ -46,7 +49,7 @@ const handlers = {
 };
 
 self.onmessage = async ({ data }) => {
-  const core = await ready;
+  core ??= await ready;
   session ??= new core.TraceSession();
   try {
     self.postMessage({ id: data.id, ...handlers[data.type](data) });
