@@ -50,6 +50,8 @@ void TraceSession::SetRule(const ColourRule& rule) {
   surface_.SetBackground(rule.chosen);
 }
 
+void TraceSession::SelectArea(const WorkingArea& area) { cycle_.SelectArea(area); }
+
 void TraceSession::StartTracing() {
   noMoreEdges_ = false;
   Host host(*this);

@@ -12,6 +12,7 @@
 #include "grid/ColourRule.h"
 #include "grid/Surface.h"
 #include "grid/TraceProgress.h"
+#include "grid/WorkingArea.h"
 #include "tracer/ExactTracer.h"
 #include "tracer/PolygonList.h"
 #include "tracer/TraceCycle.h"
@@ -32,6 +33,9 @@ class TraceSession {
   Colour PixelColour(int x, int y) const;
   ColourRule Rule() const { return rule_; }
   void SetRule(const ColourRule& rule);
+
+  // The area the next trace works in, as a drag over the picture selects it.
+  void SelectArea(const WorkingArea& area);
 
   void StartTracing();
   // "Start Tracing" with exact outlines chosen: the visible pixels offered

@@ -2,7 +2,8 @@
 // outline (but those numbered in `skip`) as a user clicking "Add" until none
 // is left would; the colour from pixel `colour` ("X,Y") or the top-left;
 // exact outlines in the style `exact` ("Rectangles" or "Outlines") when
-// given; appended to `oldFile` when given.
+// given; within `area` ("L,T,R,B") when given; appended to `oldFile` when
+// given.
 'use strict';
 
 const { execFileSync } = require('node:child_process');
@@ -10,7 +11,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 
-function cliRegionFile(cli, picture, { solid, section, colour, skip, exact, oldFile }) {
+function cliRegionFile(cli, picture, { solid, section, colour, skip, exact, area, oldFile }) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvel-web-'));
   try {
     const output = path.join(work, 'region.txt');
@@ -18,6 +19,7 @@ function cliRegionFile(cli, picture, { solid, section, colour, skip, exact, oldF
     if (solid) args.push('--mode', 'solid');
     if (colour) args.push('--colour', colour);
     if (skip) args.push('--skip', skip);
+    if (area) args.push('--area', area);
     if (exact) args.push('--exact', '--exact-style', exact.toLowerCase());
     if (oldFile) {
       fs.writeFileSync(output, oldFile);

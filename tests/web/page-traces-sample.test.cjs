@@ -2,7 +2,8 @@
 // The page in Debian's Chromium, with real input events: the sample loaded
 // through the file chooser, "Start Tracing", "Add" until "No more edges to
 // trace.", "Finish" with its Save Options, then again in solid mode with a
-// picked colour, a skip and an append, then in both exact styles; each
+// picked colour, a skip and an append, in both exact styles, and in an area
+// dragged over the picture; each
 // downloaded region file must be byte for byte what quorvel-cli trace
 // writes, and the page must ask nothing of the network beyond its own folder.
 'use strict';
@@ -148,6 +149,36 @@ async function main() {
       assert.ok(bytes.equals(expected), `${choice}: the file is what quorvel-cli trace --exact writes`);
       console.log(`ok - ${choice}, ${offered} offered`);
     }
+
+    // "Set Area", then drags over the picture: the last one, Shift held,
+    // squared, selects the area traced.
+    await loadSample(page, origin, sample);
+    await page.click('#set-area');
+    const colourBefore = await page.getAttribute('#colour', 'style');
+    const box = await page.locator('#bitmap').boundingBox();
+    const drag = async ([fromX, fromY], [toX, toY]) => {
+      await page.mouse.move(box.x + fromX + 0.5, box.y + fromY + 0.5);
+      await page.mouse.down();
+      await page.mouse.move(box.x + toX + 0.5, box.y + toY + 0.5, { steps: 4 });
+      await page.mouse.up();
+      await settled(page);
+    };
+    await drag([120, 60], [20, 10]);
+    assert.deepEqual(
+      await Promise.all(['x', 'y', 'width', 'height'].map((name) => page.getAttribute('#outline .area', name))),
+      ['20', '10', '100', '50'], 'the rectangle dragged is shown');
+    assert.equal(await page.textContent('#status'), '(20,10)');
+    await page.keyboard.down('Shift');
+    await drag([10, 10], [80, 40]);
+    await page.keyboard.up('Shift');
+    assert.equal(await page.getAttribute('#outline .area', 'height'), '70', 'Shift squares the rectangle');
+    assert.equal(await page.getAttribute('#colour', 'style'), colourBefore, 'a drag picks no colour');
+    assert.ok(await traceAll(page) > 0, 'outlines were offered in the area');
+    assert.ok(await page.isDisabled('#set-area'));
+    const inArea = await finish(page);
+    assert.ok(inArea.bytes.equals(cliRegionFile(cli, sample, { solid: false, section: 'Normal', area: '10,10,79,79' })),
+      'the file is what quorvel-cli trace --area writes');
+    console.log('ok - an area dragged, squared with Shift');
 
     // A file that is no picture is refused in the window's words, and the
     // picture loaded before stays.

@@ -1,5 +1,6 @@
 // The page's form: the window's workflow over a picture the browser
 // decoded, with the trace session in a worker.
+import { AreaDrag } from './area.js';
 import { colourAt, cssColour, decodePicture, PictureRefusal } from './picture.js';
 
 const TEXTS = {
@@ -16,6 +17,7 @@ const $ = (id) => document.getElementById(id);
 const ui = {
   load: $('load'),
   trace: $('trace'),
+  setArea: $('set-area'),
   mode: $('mode'),
   colour: $('colour'),
   outlineChoice: $('outline-choice'),
@@ -64,6 +66,22 @@ const form = {
   saved: true,
 };
 
+// Over the picture, the pointer's pixel while an area is dragged, and the
+// area the next trace works in once the button is released.
+const areaDrag = new AreaDrag(ui.bitmap, ui.outline.querySelector('.area'), {
+  onMove: (x, y) => {
+    ui.status.value = `(${x},${y})`;
+  },
+  onArea: (area) => ask('area', area),
+});
+
+// "Set Area" switches between picking a colour and dragging an area.
+function setAreaMode(on) {
+  areaDrag.active = on;
+  ui.setArea.setAttribute('aria-pressed', String(on));
+  ui.picture.classList.toggle('area-mode', on);
+}
+
 function showRule() {
   ui.mode.textContent = form.solid ? TEXTS.solidMode : TEXTS.transparentMode;
   ui.colour.style.background = cssColour(form.colour);
@@ -109,12 +127,15 @@ async function loadPicture(file) {
   ui.bitmap.getContext('2d').putImageData(new ImageData(rgba, width, height), 0, 0);
   ui.outline.setAttribute('viewBox', `0 0 ${width} ${height}`);
   drawOutline([]);
+  areaDrag.reset();
+  setAreaMode(false);
   ui.picture.hidden = false;
   ui.trace.textContent = TEXTS.startTracing;
   ui.trace.disabled = false;
   ui.add.disabled = true;
   ui.skip.disabled = true;
   ui.mode.disabled = false;
+  ui.setArea.disabled = false;
   ui.outlineChoice.disabled = false;
   ui.status.value = TEXTS.toggleHint;
   showRule();
@@ -131,6 +152,8 @@ async function startTracing() {
   ui.trace.textContent = TEXTS.finish;
   ui.trace.disabled = true;
   ui.mode.disabled = true;
+  ui.setArea.disabled = true;
+  setAreaMode(false);
   ui.outlineChoice.disabled = true;
   // The exact style chosen, or none for the outlines the walks trace.
   showStep(await ask('start', { exact: ui.outlineChoice.value || null }));
@@ -164,10 +187,12 @@ ui.trace.addEventListener('click', () => (form.tracing ? finish() : startTracing
 ui.add.addEventListener('click', async () => showStep(await ask('add')));
 ui.skip.addEventListener('click', async () => showStep(await ask('skip')));
 ui.mode.addEventListener('click', () => setRule({ solid: !form.solid }));
+ui.setArea.addEventListener('click', () => setAreaMode(!areaDrag.active));
 
-// A click on the picture picks its colour, until tracing starts.
+// A click on the picture picks its colour, until tracing starts, unless
+// an area is being selected.
 ui.bitmap.addEventListener('click', (event) => {
-  if (form.tracing) return;
+  if (form.tracing || areaDrag.active) return;
   const box = ui.bitmap.getBoundingClientRect();
   const x = Math.floor(((event.clientX - box.left) * form.picture.width) / box.width);
   const y = Math.floor(((event.clientY - box.top) * form.picture.height) / box.height);

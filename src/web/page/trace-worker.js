@@ -28,6 +28,10 @@ const handlers = {
     session.setRule(solid, colour);
     return {};
   },
+  area({ left, top, right, bottom }) {
+    session.selectArea(left, top, right, bottom);
+    return {};
+  },
   // `exact` names an exact style of the module's ExactStyle, or is null.
   start({ exact }) {
     if (exact) session.startExactTracing(core.ExactStyle[exact]);
