@@ -53,12 +53,14 @@ async function loadSample(page, origin, sample) {
 
 // "Start Tracing", then "Skip" on the outlines numbered in `skip` and "Add"
 // on the others until no edge is left; the status line must first match
-// `firstStatus` when given. Returns how many were offered.
-async function traceAll(page, skip = [], firstStatus = null) {
+// `firstStatus` when given, and `onFirst` runs with the first outline on
+// offer. Returns how many were offered.
+async function traceAll(page, { skip = [], firstStatus = null, onFirst = null } = {}) {
   await page.click('#trace');
   await settled(page);
   assert.equal(await page.textContent('#trace'), 'Finish');
   if (firstStatus) assert.match(await page.textContent('#status'), firstStatus);
+  if (onFirst) await onFirst();
   let offered = 0;
   while ((await page.textContent('#status')) !== 'No more edges to trace.') {
     assert.ok(await page.getAttribute('#outline polygon', 'points'), 'the outline on offer is drawn');
@@ -101,7 +103,14 @@ async function main() {
     page.on('pageerror', (error) => errors.push(String(error)));
 
     await loadSample(page, origin, sample);
-    assert.ok(await traceAll(page) > 0, 'outlines were offered');
+    // The line colour changes the drawing only.
+    const changeLineColour = async () => {
+      assert.ok(await page.isVisible('#outline .edge'), 'the line has its black edge');
+      await page.fill('#line-colour', '#ff0000');
+      assert.equal(await page.getAttribute('#outline .line', 'style'), 'stroke: rgb(255, 0, 0);');
+      assert.ok(!(await page.isVisible('#outline .edge')), 'a chosen line colour is drawn as chosen');
+    };
+    assert.ok(await traceAll(page, { onFirst: changeLineColour }) > 0, 'outlines were offered');
     const fresh = await finish(page);
     assert.equal(fresh.name, 'region.txt');
     assert.ok(fresh.bytes.equals(cliRegionFile(cli, sample, { solid: false, section: 'Normal' })),
@@ -117,7 +126,7 @@ async function main() {
       assert.equal(await page.textContent('#mode'), 'Solid Colour:');
       await page.click('#bitmap', { position: { x: 150.5, y: 100.5 } });
       await settled(page);
-      assert.ok(await traceAll(page, [2]) > 2, 'more than two outlines were offered');
+      assert.ok(await traceAll(page, { skip: [2] }) > 2, 'more than two outlines were offered');
       const oldFile = path.join(work, 'skin-region.txt');
       fs.writeFileSync(oldFile, '[Normal]\r\nNumPoints=4\r\nPointList=0,0,9,0,9,9,0,9\r\n');
       const appended = await finish(page, oldFile);
@@ -141,7 +150,7 @@ async function main() {
       await loadSample(page, origin, sample);
       if (solid) await page.click('#mode');
       await page.selectOption('#outline-choice', { label: choice });
-      const offered = await traceAll(page, skip, /^Exact outline 1 of [1-9][0-9]*\.$/);
+      const offered = await traceAll(page, { skip, firstStatus: /^Exact outline 1 of [1-9][0-9]*\.$/ });
       assert.ok(offered > skip.length, `${choice}: outlines were added`);
       assert.ok(await page.isDisabled('#outline-choice'), 'the choice is fixed once tracing has started');
       const { bytes } = await finish(page);
@@ -150,16 +159,26 @@ async function main() {
       console.log(`ok - ${choice}, ${offered} offered`);
     }
 
-    // "Set Area", then drags over the picture: the last one, Shift held,
-    // squared, selects the area traced.
+    // At 3x, "Set Area", then drags over the picture: the last one, Shift
+    // held, squared, selects the area traced. Positions are in whole
+    // picture pixels whatever the zoom.
     await loadSample(page, origin, sample);
+    await page.keyboard.press('Control+=');
+    await page.keyboard.press('Control+Equal');
+    assert.equal(await page.inputValue('#zoom'), '3');
+    await page.keyboard.press('Control+0');
+    assert.equal(await page.inputValue('#zoom'), '1');
+    await page.selectOption('#zoom', { label: '3x' });
+    const zoom = 3;
+    const box = await page.locator('#bitmap').boundingBox();
+    assert.deepEqual([box.width, box.height], [275 * zoom, 116 * zoom], 'the picture is shown at 3x');
     await page.click('#set-area');
     const colourBefore = await page.getAttribute('#colour', 'style');
-    const box = await page.locator('#bitmap').boundingBox();
+    const at = (x, y) => [box.x + x * zoom + zoom - 1, box.y + y * zoom + zoom - 1];  // inside the pixel
     const drag = async ([fromX, fromY], [toX, toY]) => {
-      await page.mouse.move(box.x + fromX + 0.5, box.y + fromY + 0.5);
+      await page.mouse.move(...at(fromX, fromY));
       await page.mouse.down();
-      await page.mouse.move(box.x + toX + 0.5, box.y + toY + 0.5, { steps: 4 });
+      await page.mouse.move(...at(toX, toY), { steps: 4 });
       await page.mouse.up();
       await settled(page);
     };
@@ -178,7 +197,7 @@ async function main() {
     const inArea = await finish(page);
     assert.ok(inArea.bytes.equals(cliRegionFile(cli, sample, { solid: false, section: 'Normal', area: '10,10,79,79' })),
       'the file is what quorvel-cli trace --area writes');
-    console.log('ok - an area dragged, squared with Shift');
+    console.log('ok - an area dragged at 3x, squared with Shift');
 
     // A file that is no picture is refused in the window's words, and the
     // picture loaded before stays.

@@ -1,6 +1,7 @@
 // The page's form: the window's workflow over a picture the browser
 // decoded, with the trace session in a worker.
 import { AreaDrag } from './area.js';
+import { Zoom } from './zoom.js';
 import { colourAt, cssColour, decodePicture, PictureRefusal } from './picture.js';
 
 const TEXTS = {
@@ -27,6 +28,8 @@ const ui = {
   bitmap: $('bitmap'),
   outline: $('outline'),
   status: $('status'),
+  lineColour: $('line-colour'),
+  zoom: $('zoom'),
   saveOptions: $('save-options'),
   section: $('section'),
   oldFile: $('old-file'),
@@ -75,6 +78,8 @@ const areaDrag = new AreaDrag(ui.bitmap, ui.outline.querySelector('.area'), {
   onArea: (area) => ask('area', area),
 });
 
+const zoom = new Zoom(ui.zoom, ui.bitmap);
+
 // "Set Area" switches between picking a colour and dragging an area.
 function setAreaMode(on) {
   areaDrag.active = on;
@@ -90,7 +95,7 @@ function showRule() {
 function drawOutline(points) {
   const corners = [];
   for (let i = 0; i < points.length; i += 2) corners.push(`${points[i] + 0.5},${points[i + 1] + 0.5}`);
-  ui.outline.querySelector('polygon').setAttribute('points', corners.join(' '));
+  for (const polygon of ui.outline.querySelectorAll('polygon')) polygon.setAttribute('points', corners.join(' '));
 }
 
 function showStep({ outline, status, noMoreEdges, accepted }) {
@@ -126,6 +131,7 @@ async function loadPicture(file) {
   ui.bitmap.height = height;
   ui.bitmap.getContext('2d').putImageData(new ImageData(rgba, width, height), 0, 0);
   ui.outline.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  zoom.apply();
   drawOutline([]);
   areaDrag.reset();
   setAreaMode(false);
@@ -188,6 +194,10 @@ ui.add.addEventListener('click', async () => showStep(await ask('add')));
 ui.skip.addEventListener('click', async () => showStep(await ask('skip')));
 ui.mode.addEventListener('click', () => setRule({ solid: !form.solid }));
 ui.setArea.addEventListener('click', () => setAreaMode(!areaDrag.active));
+ui.lineColour.addEventListener('input', () => {
+  ui.outline.querySelector('.line').style.stroke = ui.lineColour.value;
+  ui.outline.classList.add('chosen-colour');
+});
 
 // A click on the picture picks its colour, until tracing starts, unless
 // an area is being selected.
