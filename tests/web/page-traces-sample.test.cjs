@@ -199,6 +199,17 @@ async function main() {
       'the file is what quorvel-cli trace --area writes');
     console.log('ok - an area dragged at 3x, squared with Shift');
 
+    // With QUORVEL_SCREENSHOT=FILE.png, the page at 2x with the sample's
+    // first outline on offer is saved there, as README shows it.
+    if (process.env.QUORVEL_SCREENSHOT) {
+      await loadSample(page, origin, sample);
+      await page.selectOption('#zoom', { label: '2x' });
+      await page.click('#trace');
+      await settled(page);
+      await page.setViewportSize({ width: 900, height: 380 });
+      await page.screenshot({ path: process.env.QUORVEL_SCREENSHOT });
+    }
+
     // A file that is no picture is refused in the window's words, and the
     // picture loaded before stays.
     const [dialog] = await Promise.all([
