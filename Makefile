@@ -12,7 +12,8 @@
 # `make web` builds the page into build/web/ (the core compiled to
 # WebAssembly with Emscripten, in its own tree build/web-wasm), `make
 # serve-web` serves it on localhost, `make web-test` checks the page's module
-# and the page itself in headless Chromium against quorvel-cli.
+# and the page itself in headless Chromium against quorvel-cli, `make
+# web-bench` times the page against quorvel-cli on 2048 x 2048 pictures.
 
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -34,7 +35,7 @@ WEB_PORT ?= 8000
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
 .PHONY: all deps configure build run test sanitize fuzz install uninstall package package-test
-.PHONY: web-deps web serve-web web-test
+.PHONY: web-deps web serve-web web-test web-bench
 
 all: build
 
@@ -99,6 +100,17 @@ serve-web: web
 web-test: build web
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	@ctest --test-dir $(WEB_BUILD) --output-on-failure
+
+# A measurement, not part of `make test`: the bench's generated 2048 x 2048
+# pictures traced in the page in headless Chromium and by quorvel-cli.
+WEB_BENCH_INPUTS = $(BUILD)/web-bench-inputs
+web-bench: configure web
+	@cmake -S . -B $(BUILD) -DQUORVEL_BUILD_BENCHMARKS=ON >/dev/null
+	@cmake --build $(BUILD) --target trace_job_bench quorvel-cli -j $(JOBS)
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@mkdir -p $(WEB_BENCH_INPUTS) && $(BUILD)/bench/trace_job_bench --write-inputs $(WEB_BENCH_INPUTS) >/dev/null
+	@node bench/web/page-vs-cli.cjs $(WEB_FOLDER) $(BUILD)/src/cli/quorvel-cli \
+	  $(WEB_BENCH_INPUTS)/skin-275x116.bmp $(WEB_BENCH_INPUTS)/text-2048.bmp $(WEB_BENCH_INPUTS)/noise-2048.bmp
 
 # Measurements, not part of `make test`: the whole trace job against one
 # plain pass over the picture, on generated inputs, ending in tables of the

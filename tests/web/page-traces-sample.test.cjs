@@ -3,36 +3,19 @@
 // through the file chooser, "Start Tracing", "Add" until "No more edges to
 // trace.", "Finish" with its Save Options, then again in solid mode with a
 // picked colour, a skip and an append, in both exact styles, and in an area
-// dragged over the picture; each
-// downloaded region file must be byte for byte what quorvel-cli trace
-// writes, and the page must ask nothing of the network beyond its own folder.
+// dragged over the picture at 3x; each downloaded region file must be byte
+// for byte what quorvel-cli trace writes, and the page must ask nothing of
+// the network beyond its own folder.
 'use strict';
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
-const { chromium } = require('playwright-core');
+const { launchChromium, serve } = require('./browser.cjs');
 const { cliRegionFile } = require('./cli.cjs');
 
 const [pageFolder, cli, sourceDir] = process.argv.slice(2);
-const CHROMIUM = process.env.QUORVEL_CHROMIUM || '/usr/bin/chromium';
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
-
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://localhost').pathname.replace(/\/$/, '/index.html');
-    const file = path.join(folder, path.normalize(name));
-    if (!file.startsWith(folder) || !fs.existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // The page's worker has answered every click. (Selectors, not functions: the
 // page's content security policy forbids the evaluation a polled function needs.)
@@ -92,7 +75,7 @@ async function main() {
   const sample = path.join(sourceDir, 'samples/skin.bmp');
   const server = await serve(path.resolve(pageFolder));
   const origin = `http://127.0.0.1:${server.address().port}`;
-  const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+  const browser = await launchChromium();
   try {
     const page = await browser.newPage({ acceptDownloads: true });
     const foreign = [];
