@@ -32,12 +32,6 @@ void SetRule(TraceSession& session, bool solid, int colour) {
   session.SetRule(ColourRule{solid ? ColourMode::Solid : ColourMode::Transparent, colour});
 }
 
-// The inclusive bounds, held to 16 bits by the page.
-void SelectArea(TraceSession& session, int left, int top, int right, int bottom) {
-  session.SelectArea(WorkingArea{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
-                                 static_cast<int16_t>(bottom)});
-}
-
 bool IsSolid(const TraceSession& session) { return !session.Rule().IsTransparentMode(); }
 int ChosenColour(const TraceSession& session) { return session.Rule().chosen; }
 
@@ -83,7 +77,7 @@ EMSCRIPTEN_BINDINGS(quorvel) {
       .function("setRule", &SetRule)
       .function("isSolid", &IsSolid)
       .function("chosenColour", &ChosenColour)
-      .function("selectArea", &SelectArea)
+      .function("selectArea", &TraceSession::SelectArea)
       .function("startTracing", &TraceSession::StartTracing)
       .function("startExactTracing", &TraceSession::StartExactTracing)
       .function("add", &TraceSession::Add)

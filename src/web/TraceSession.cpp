@@ -1,5 +1,7 @@
 #include "web/TraceSession.h"
 
+#include <algorithm>
+
 #include "grid/WorkingArea.h"
 #include "regionfile/OutlineExtent.h"
 #include "regionfile/RegionFormat.h"
@@ -50,7 +52,17 @@ void TraceSession::SetRule(const ColourRule& rule) {
   surface_.SetBackground(rule.chosen);
 }
 
-void TraceSession::SelectArea(const WorkingArea& area) { cycle_.SelectArea(area); }
+bool TraceSession::SelectArea(int left, int top, int right, int bottom) {
+  const WorkingArea whole = AreaForSurface(surface_.SurfaceWidth(), surface_.SurfaceHeight());
+  if (left < 0 || top < 0 || right > whole.AreaRight || bottom > whole.AreaBottom) return false;
+  // An empty area (a click without a drag) is taken, as the window takes
+  // it; near bounds past the far ones count no further than one beyond.
+  left = std::min(left, right + 1);
+  top = std::min(top, bottom + 1);
+  cycle_.SelectArea(WorkingArea{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
+                                static_cast<int16_t>(bottom)});
+  return true;
+}
 
 void TraceSession::StartTracing() {
   noMoreEdges_ = false;

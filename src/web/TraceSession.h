@@ -12,7 +12,6 @@
 #include "grid/ColourRule.h"
 #include "grid/Surface.h"
 #include "grid/TraceProgress.h"
-#include "grid/WorkingArea.h"
 #include "tracer/ExactTracer.h"
 #include "tracer/PolygonList.h"
 #include "tracer/TraceCycle.h"
@@ -34,8 +33,11 @@ class TraceSession {
   ColourRule Rule() const { return rule_; }
   void SetRule(const ColourRule& rule);
 
-  // The area the next trace works in, as a drag over the picture selects it.
-  void SelectArea(const WorkingArea& area);
+  // The area the next trace works in, as a drag over the picture selects
+  // it, from its inclusive bounds. Returns false, keeping the area, when
+  // they reach outside the area loading gives (the surface and the cells
+  // beyond it), as quorvel-cli trace --area refuses them.
+  bool SelectArea(int left, int top, int right, int bottom);
 
   void StartTracing();
   // "Start Tracing" with exact outlines chosen: the visible pixels offered

@@ -70,6 +70,27 @@ async function main() {
     console.log(`ok - ${c.name}`);
   }
 
+  // An area within what loading gives (the 277 x 118 surface and two cells
+  // beyond) is traced as quorvel-cli trace --area traces it; one reaching
+  // further is refused and the last one kept, in either style.
+  const sample = path.join(sourceDir, 'samples/skin.bmp');
+  for (const exact of [null, 'Rectangles']) {
+    const { width, height, rgba } = readBmp(fs.readFileSync(sample));
+    const inArea = new core.TraceSession();
+    assert.ok(inArea.load(rgba, width, height));
+    assert.ok(inArea.selectArea(200, 60, 278, 119), 'the whole area\'s far corner is taken');
+    for (const beyond of [[-1, 0, 10, 10], [0, -1, 10, 10], [200, 60, 279, 119], [200, 60, 278, 120], [0, 0, 40000, 40000]]) {
+      assert.equal(inArea.selectArea(...beyond), false, `${beyond} is refused`);
+    }
+    startTracing(core, inArea, exact);
+    while (!inArea.noMoreEdges()) inArea.add();
+    assert.ok(Buffer.from(inArea.regionFile('Normal')).equals(
+      cliRegionFile(cli, sample, { solid: false, section: 'Normal', exact, area: '200,60,278,119' })),
+    `${exact || 'traced'}: in an area as quorvel-cli trace --area`);
+    inArea.delete();
+  }
+  console.log('ok - areas');
+
   const session = new core.TraceSession();
   assert.equal(session.load(new Uint8Array(12), 2, 2), false, 'too few bytes for the sizes are refused');
   assert.equal(session.load(new Uint8Array(0), 0, 0), false, 'an empty picture is refused');

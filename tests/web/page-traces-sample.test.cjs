@@ -71,6 +71,18 @@ async function finish(page, oldFile) {
   return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
 }
 
+// A drag over the picture shown at `zoom` from pixel `from` to pixel `to`
+// ([x, y] each), the pointer inside each pixel.
+async function dragOver(page, from, to, zoom) {
+  const box = await page.locator('#bitmap').boundingBox();
+  const at = ([x, y]) => [box.x + x * zoom + zoom - 1, box.y + y * zoom + zoom - 1];
+  await page.mouse.move(...at(from));
+  await page.mouse.down();
+  await page.mouse.move(...at(to), { steps: 4 });
+  await page.mouse.up();
+  await settled(page);
+}
+
 async function main() {
   const sample = path.join(sourceDir, 'samples/skin.bmp');
   const server = await serve(path.resolve(pageFolder));
@@ -157,14 +169,7 @@ async function main() {
     assert.deepEqual([box.width, box.height], [275 * zoom, 116 * zoom], 'the picture is shown at 3x');
     await page.click('#set-area');
     const colourBefore = await page.getAttribute('#colour', 'style');
-    const at = (x, y) => [box.x + x * zoom + zoom - 1, box.y + y * zoom + zoom - 1];  // inside the pixel
-    const drag = async ([fromX, fromY], [toX, toY]) => {
-      await page.mouse.move(...at(fromX, fromY));
-      await page.mouse.down();
-      await page.mouse.move(...at(toX, toY), { steps: 4 });
-      await page.mouse.up();
-      await settled(page);
-    };
+    const drag = (from, to) => dragOver(page, from, to, zoom);
     await drag([120, 60], [20, 10]);
     assert.deepEqual(
       await Promise.all(['x', 'y', 'width', 'height'].map((name) => page.getAttribute('#outline .area', name))),
@@ -181,6 +186,20 @@ async function main() {
     assert.ok(inArea.bytes.equals(cliRegionFile(cli, sample, { solid: false, section: 'Normal', area: '10,10,79,79' })),
       'the file is what quorvel-cli trace --area writes');
     console.log('ok - an area dragged at 3x, squared with Shift');
+
+    // A square past the bottom edge: the area stops at the picture's last
+    // row (tracing on to the surface's would find one more outline).
+    await loadSample(page, origin, sample);
+    await page.click('#set-area');
+    await page.keyboard.down('Shift');
+    await dragOver(page, [200, 60], [260, 100], 1);
+    await page.keyboard.up('Shift');
+    assert.equal(await page.getAttribute('#outline .area', 'height'), '60', 'the square is shown whole');
+    assert.equal(await traceAll(page), 1, 'one outline in the area');
+    const cut = await finish(page);
+    assert.ok(cut.bytes.equals(cliRegionFile(cli, sample, { solid: false, section: 'Normal', area: '200,60,259,115' })),
+      'the file is what quorvel-cli trace --area writes for the area within the picture');
+    console.log('ok - a square past the picture\'s edge');
 
     // With QUORVEL_SCREENSHOT=FILE.png, the page at 2x with the sample's
     // first outline on offer is saved there, as README shows it.

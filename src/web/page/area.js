@@ -3,22 +3,17 @@
 // square), shown while it is dragged; on release the pixels it showed, the
 // far column and row left out, become the area the trace works in.
 
-const COORD_MIN = -32768;
-const COORD_MAX = 32767;
-
-// A whole picture coordinate held to a 16-bit area bound: a square may
-// reach far past the picture.
-function toCoord(value) {
-  return Math.min(COORD_MAX, Math.max(COORD_MIN, value));
-}
-
-// The area a rectangle shows, as { left, top, right, bottom }, inclusive.
-function areaOf({ left, top, width, height }) {
+// The area a rectangle over a picture of `pictureWidth` x `pictureHeight` shows, as
+// { left, top, right, bottom }, inclusive. A square may reach past the
+// right or bottom edge; the area stops there, where the page shows the
+// picture end and where quorvel-cli trace --area must stop too (an exact
+// trace of the area beyond would also take more memory than the module has).
+function areaOf({ left, top, width, height }, pictureWidth, pictureHeight) {
   return {
-    left: toCoord(left),
-    top: toCoord(top),
-    right: toCoord(left + width - 1),
-    bottom: toCoord(top + height - 1),
+    left,
+    top,
+    right: Math.min(left + width - 1, pictureWidth - 1),
+    bottom: Math.min(top + height - 1, pictureHeight - 1),
   };
 }
 
@@ -73,7 +68,7 @@ export class AreaDrag {
   up() {
     if (!this.anchor) return;
     this.anchor = null;
-    this.onArea(areaOf(this.rect));
+    this.onArea(areaOf(this.rect, this.canvas.width, this.canvas.height));
   }
 
   show(rect) {
