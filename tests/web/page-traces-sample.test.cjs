@@ -24,6 +24,7 @@ async function settled(page) {
 }
 
 async function loadSample(page, origin, sample) {
+  await page.mouse.move(0, 0);  // away from where the picture will be, which would show its position
   await page.goto(`${origin}/`);
   assert.equal(await page.textContent('#status'), 'Press Load Bitmap to start.');
   const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('text=Load Bitmap')]);
@@ -180,6 +181,10 @@ async function main() {
     await page.keyboard.up('Shift');
     assert.equal(await page.getAttribute('#outline .area', 'height'), '70', 'Shift squares the rectangle');
     assert.equal(await page.getAttribute('#colour', 'style'), colourBefore, 'a drag picks no colour');
+    await page.mouse.move(box.x + 5 * zoom + 1, box.y + 7 * zoom + 2);
+    assert.equal(await page.textContent('#status'), '(5,7)', 'the status line follows the pointer');
+    await page.mouse.move(0, 0);
+    assert.equal(await page.textContent('#status'), '', 'and empties when it leaves the picture');
     assert.ok(await traceAll(page) > 0, 'outlines were offered in the area');
     assert.ok(await page.isDisabled('#set-area'));
     const inArea = await finish(page);

@@ -17,6 +17,16 @@ function areaOf({ left, top, width, height }, pictureWidth, pictureHeight) {
   };
 }
 
+// The pixel of `canvas`'s picture under the pointer of `event`, as [x, y]:
+// at a zoom, a place inside a pixel names the pixel, not a fraction of it.
+export function pixelAt(canvas, event) {
+  const box = canvas.getBoundingClientRect();
+  return [
+    Math.floor(((event.clientX - box.left) * canvas.width) / box.width),
+    Math.floor(((event.clientY - box.top) * canvas.height) / box.height),
+  ];
+}
+
 // Follows the pointer over `canvas` while `active`, drawing the rectangle
 // into the SVG element `preview` (in the picture's pixels); `onMove(x, y)`
 // tells where the pointer is during a drag and `onArea(area)` the area
@@ -29,27 +39,21 @@ export class AreaDrag {
     canvas.addEventListener('pointerup', () => this.up());
   }
 
-  // The pixel under the pointer: at a zoom, a place inside a pixel names
-  // the pixel, not a fraction of it.
-  pointAt(event) {
-    const box = this.canvas.getBoundingClientRect();
-    return [
-      Math.floor(((event.clientX - box.left) * this.canvas.width) / box.width),
-      Math.floor(((event.clientY - box.top) * this.canvas.height) / box.height),
-    ];
+  get dragging() {
+    return this.anchor !== null;
   }
 
   down(event) {
     if (!this.active || event.button !== 0 || this.anchor) return;
     this.canvas.setPointerCapture(event.pointerId);
-    const [x, y] = this.pointAt(event);
+    const [x, y] = pixelAt(this.canvas, event);
     this.anchor = [x, y];
     this.show({ left: x, top: y, width: 0, height: 0 });
   }
 
   move(event) {
     if (!this.anchor) return;
-    let [x, y] = this.pointAt(event);
+    let [x, y] = pixelAt(this.canvas, event);
     x = Math.min(Math.max(x, 0), this.canvas.width);
     y = Math.min(Math.max(y, 0), this.canvas.height);
     // Squared after clamping, so the square may reach past the right or

@@ -1,6 +1,6 @@
 // The page's form: the window's workflow over a picture the browser
 // decoded, with the trace session in a worker.
-import { AreaDrag } from './area.js';
+import { AreaDrag, pixelAt } from './area.js';
 import { Zoom } from './zoom.js';
 import { colourAt, cssColour, decodePicture, PictureRefusal } from './picture.js';
 
@@ -69,13 +69,24 @@ const form = {
   saved: true,
 };
 
+function showPosition(x, y) {
+  ui.status.value = `(${x},${y})`;
+}
+
 // Over the picture, the pointer's pixel while an area is dragged, and the
 // area the next trace works in once the button is released.
 const areaDrag = new AreaDrag(ui.bitmap, ui.outline.querySelector('.area'), {
-  onMove: (x, y) => {
-    ui.status.value = `(${x},${y})`;
-  },
+  onMove: showPosition,
   onArea: (area) => ask('area', area),
+});
+
+// Until tracing starts, the status line follows the pointer over the
+// picture, as the window's does, and empties when it leaves.
+ui.bitmap.addEventListener('pointermove', (event) => {
+  if (!form.tracing && !areaDrag.dragging) showPosition(...pixelAt(ui.bitmap, event));
+});
+ui.bitmap.addEventListener('pointerleave', () => {
+  if (!form.tracing && !areaDrag.dragging) ui.status.value = '';
 });
 
 const zoom = new Zoom(ui.zoom, ui.bitmap);
@@ -203,9 +214,7 @@ ui.lineColour.addEventListener('input', () => {
 // an area is being selected.
 ui.bitmap.addEventListener('click', (event) => {
   if (form.tracing || areaDrag.active) return;
-  const box = ui.bitmap.getBoundingClientRect();
-  const x = Math.floor(((event.clientX - box.left) * form.picture.width) / box.width);
-  const y = Math.floor(((event.clientY - box.top) * form.picture.height) / box.height);
+  const [x, y] = pixelAt(ui.bitmap, event);
   setRule({ colour: colourAt(form.picture, x, y) });
 });
 
