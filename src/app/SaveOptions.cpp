@@ -18,7 +18,10 @@ namespace quorvel {
 namespace {
 
 // The client area in twips; the controls' places are in PlaceControls.
-constexpr QSize kClientTwips(4560, 1815);
+// Below the frame the dialog keeps a margin, as wide as the one the frame
+// keeps round its options.
+constexpr int kMarginTwips = 120;
+constexpr QSize kClientTwips(4560, 480 + 1335 + kMarginTwips);
 
 struct Placement {
   const char* name;
@@ -35,7 +38,7 @@ constexpr qreal kSmallestPointSize = 6.0;
 QFont CaptionFont(QFont font, const QLabel& widestLabel) {
   font.setPointSizeF(kDesignPointSize);
   while (font.pointSizeF() > kSmallestPointSize &&
-         QFontMetrics(font).horizontalAdvance(widestLabel.text()) > widestLabel.width()) {
+         QFontMetrics(font).horizontalAdvance(widestLabel.text()) > widestLabel.contentsRect().width()) {
     font.setPointSizeF(font.pointSizeF() - 0.5);
   }
   return font;
@@ -143,6 +146,8 @@ void SaveOptions::PlaceControls() {
     placement.widget->setGeometry(scale.ToPixels(placement.twips));
     if (placement.helpContextId != 0) placement.widget->setProperty(kHelpContextIdProperty, placement.helpContextId);
   }
+  // The first row's text starts inside its label, off the dialog's edge.
+  Label1->setContentsMargins(scale.ToPixelsX(kMarginTwips / 2), 0, 0, 0);
 }
 
 void SaveOptions::Confirm() {

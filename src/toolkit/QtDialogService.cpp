@@ -40,9 +40,15 @@ QString RefusalOfChosenFile(const QString& path, uint32_t flags) {
 namespace {
 
 // Modal to the program's window only: the help windows, which stand on
-// their own, stay usable while a dialog waits for its answer.
-int RunWindowModal(QDialog& dialog) {
+// their own, stay usable while a dialog waits for its answer. F1 answers in
+// every dialog; one without a topic of its own shows that of the control
+// in `asker`'s window that asked the question, if any.
+int RunWindowModal(QDialog& dialog, const QWidget* asker) {
   dialog.setWindowModality(Qt::WindowModal);
+  if (!dialog.property(kHelpContextIdProperty).isValid() && asker) {
+    dialog.setProperty(kHelpContextIdProperty, FocusedHelpContext(*asker->window()));
+  }
+  EnableContextHelp(dialog);
   return dialog.exec();
 }
 
@@ -71,19 +77,17 @@ std::optional<QString> QtDialogService::RunFileDialog(const FileDialogRequest& r
   }
   if (!request.defaultExt.isEmpty()) dialog.setDefaultSuffix(request.defaultExt);
   if (!request.fileName.isEmpty()) dialog.selectFile(QFileInfo(request.fileName).fileName());
-  if (request.helpContext != 0) {
-    dialog.setProperty(kHelpContextIdProperty, request.helpContext);
-    EnableContextHelp(dialog);
-  }
+  if (request.helpContext != 0) dialog.setProperty(kHelpContextIdProperty, request.helpContext);
 
-  while (RunWindowModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+  while (RunWindowModal(dialog, parent_) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString chosen = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
     const QString refusal = RefusalOfChosenFile(chosen, request.flags);
     if (refusal.isEmpty()) {
       lastFolder_ = QFileInfo(chosen).absolutePath();
       return chosen;
     }
-    QMessageBox::warning(&dialog, request.title, refusal);
+    QMessageBox box(QMessageBox::Warning, request.title, refusal, QMessageBox::Ok, &dialog);
+    RunWindowModal(box, &dialog);
   }
   return std::nullopt;
 }
@@ -98,7 +102,7 @@ std::optional<QString> QtDialogService::GetSaveFileName(const FileDialogRequest&
 
 std::optional<QColor> QtDialogService::GetColour(const QColor& current) {
   QColorDialog dialog(current, parent_);
-  if (RunWindowModal(dialog) != QDialog::Accepted) return std::nullopt;
+  if (RunWindowModal(dialog, parent_) != QDialog::Accepted) return std::nullopt;
   return dialog.selectedColor();
 }
 
@@ -106,14 +110,14 @@ bool QtDialogService::AskYesNo(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
-  return RunWindowModal(box) == QMessageBox::Yes;
+  return RunWindowModal(box, parent_) == QMessageBox::Yes;
 }
 
 void QtDialogService::ShowError(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent_);
-  RunWindowModal(box);
+  RunWindowModal(box, parent_);
 }
 
-void QtDialogService::RunModal(QDialog& dialog) { RunWindowModal(dialog); }
+void QtDialogService::RunModal(QDialog& dialog) { RunWindowModal(dialog, parent_); }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -302,13 +303,23 @@ MaskRowReader RowsOf(const VisibleRows& rows) {
   };
 }
 
+MaskRowReader ObservedRows(MaskRowReader rows, int top, const RowObserver& observe) {
+  if (!observe) return rows;
+  return [rows = std::move(rows), top, &observe](int y, uint8_t* buffer) {
+    observe(top + y);
+    return rows(y, buffer);
+  };
+}
+
 void VisitBoundaryRings(const RegionMask& visible, const PixelEdgeRingVisitor& visit) {
   VisitBoundaryRings(visible.left, visible.top, visible.width, visible.height, RowsOf(visible), visit);
 }
 
-std::vector<PixelEdgeRing> TraceBoundaryRings(const RegionMask& visible) {
+std::vector<PixelEdgeRing> TraceBoundaryRings(const RegionMask& visible, const RowObserver& observe) {
   std::vector<PixelEdgeRing> rings;
-  VisitBoundaryRings(visible, [&rings](const PixelEdgeRingView& ring) {
+  const MaskRowReader rows = ObservedRows(RowsOf(visible), visible.top, observe);
+  VisitBoundaryRings(visible.left, visible.top, visible.width, visible.height, rows,
+                     [&rings](const PixelEdgeRingView& ring) {
     const PolygonView corners = ring.corners;
     rings.push_back(PixelEdgeRing{Outline(corners.begin(), corners.end()),
                                   std::vector<bool>(ring.saddles, ring.saddles + corners.size())});

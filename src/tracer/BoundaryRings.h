@@ -29,6 +29,10 @@ struct PixelEdgeRing {
   std::vector<bool> saddles;  // saddles[i]: corners[i] is a saddle
 };
 
+// Told of each picture row a pass reads, as it reads it: how a long pass
+// shows its progress and lets the window's events run.
+using RowObserver = std::function<void(int row)>;
+
 // Every ring walks its edges with the visible pixels on its right, as seen
 // on screen (Y down): the outer boundary of each visible component runs
 // clockwise and the boundary of each hole counter-clockwise. So each row
@@ -46,7 +50,8 @@ struct PixelEdgeRing {
 // mask's bounds count as hidden. Corners are in the mask's coordinates
 // (pixel (left, top) has corners (left, top) to (left + 1, top + 1)).
 // Cost: linear in the number of pixels.
-std::vector<PixelEdgeRing> TraceBoundaryRings(const RegionMask& visible);
+// `observe` (if set) is told of each row as the scan reaches it.
+std::vector<PixelEdgeRing> TraceBoundaryRings(const RegionMask& visible, const RowObserver& observe = {});
 
 // A ring borrowed from the tracer's buffers: valid only during the visit
 // that receives it.
@@ -71,6 +76,10 @@ using MaskRowReader = std::function<const uint8_t*(int y, uint8_t* buffer)>;
 // reads them from the picture; either must outlive the reader.
 MaskRowReader RowsOf(const RegionMask& mask);
 MaskRowReader RowsOf(const VisibleRows& rows);
+
+// `rows`, telling `observe` (if set) of each row before it is read; the
+// mask's top row is picture row `top`. `observe` must outlive the reader.
+MaskRowReader ObservedRows(MaskRowReader rows, int top, const RowObserver& observe);
 
 // VisitBoundaryRings for the mask of `width` x `height` pixels whose top-left
 // pixel is (left, top) and whose rows `readRow` gives, each once and from the

@@ -33,8 +33,9 @@ RegionMask BandOf(const RegionMask& mask, int first, int count) {
 // exactly its own pixels and all running the same way round, so the bands
 // read as the whole did under the same readings. A band of one row holds
 // single runs: four vertices each.
-PolygonList TraceOutlineBands(const RegionMask& visible, OutlineEdges edges, int& bands) {
-  PolygonList polygons = TraceJoinedOutlines(visible, edges);
+PolygonList TraceOutlineBands(const RegionMask& visible, OutlineEdges edges, const RowObserver& observe,
+                              int& bands) {
+  PolygonList polygons = TraceJoinedOutlines(visible, edges, observe);
   const std::size_t most = MostVertices(polygons);
   if (visible.height < 2 || most <= kRegionCountLimit) {
     ++bands;
@@ -46,7 +47,7 @@ PolygonList TraceOutlineBands(const RegionMask& visible, OutlineEdges edges, int
   for (int band = 0; band < count; ++band) {
     const int first = static_cast<int>(static_cast<int64_t>(visible.height) * band / count);
     const int end = static_cast<int>(static_cast<int64_t>(visible.height) * (band + 1) / count);
-    for (const PolygonView polygon : TraceOutlineBands(BandOf(visible, first, end - first), edges, bands)) {
+    for (const PolygonView polygon : TraceOutlineBands(BandOf(visible, first, end - first), edges, observe, bands)) {
       polygons.Append(polygon);
     }
   }
@@ -56,16 +57,17 @@ PolygonList TraceOutlineBands(const RegionMask& visible, OutlineEdges edges, int
 }  // namespace
 
 PolygonList TraceExact(const SurfaceImage& surface, const WorkingArea& area, const ColourRule& rule,
-                       ExactStyle style, int* bands) {
+                       ExactStyle style, int* bands, const RowObserver& observe) {
   int cut = 0;
   PolygonList polygons;
   if (style == ExactStyle::Rectangles) {
     const VisibleRows rows(surface, area, rule);
-    polygons = TraceVisibleRectangles(area.AreaLeft, area.AreaTop, area.Width(), area.Height(), RowsOf(rows));
+    polygons = TraceVisibleRectangles(area.AreaLeft, area.AreaTop, area.Width(), area.Height(),
+                                      ObservedRows(RowsOf(rows), area.AreaTop, observe));
     cut = 1;
   } else {
     const OutlineEdges edges = style == ExactStyle::Outlines ? OutlineEdges::PixelEdges : OutlineEdges::Slanted;
-    polygons = TraceOutlineBands(ReadVisibleMask(surface, area, rule), edges, cut);
+    polygons = TraceOutlineBands(ReadVisibleMask(surface, area, rule), edges, observe, cut);
   }
   if (bands != nullptr) *bands = cut;
   return polygons;

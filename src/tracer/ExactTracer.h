@@ -7,6 +7,7 @@
 #include "grid/ColourRule.h"
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
+#include "tracer/BoundaryRings.h"
 #include "tracer/PolygonList.h"
 
 namespace quorvel {
@@ -28,8 +29,10 @@ constexpr std::size_t kRegionCountLimit = 32767;
 // kRegionCountLimit vertices: where an outline would, the area is cut
 // into bands of rows, each traced on its own, so that a shape becomes one
 // polygon per band, the bands sharing their edges; `bands` (if given) is
-// told how many (1 when nothing was cut).
+// told how many (1 when nothing was cut). `observe` (if set) is told of
+// each picture row as the pass reaches it, top down, again for each band:
+// the rule holds for the whole pass, whatever it lets run.
 PolygonList TraceExact(const SurfaceImage& surface, const WorkingArea& area, const ColourRule& rule,
-                       ExactStyle style, int* bands = nullptr);
+                       ExactStyle style, int* bands = nullptr, const RowObserver& observe = {});
 
 }  // namespace quorvel

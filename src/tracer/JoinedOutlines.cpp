@@ -171,8 +171,8 @@ class Joiner {
 
 }  // namespace
 
-PolygonList TraceJoinedOutlines(const RegionMask& visible, OutlineEdges edges) {
-  const std::vector<PixelEdgeRing> rings = TraceBoundaryRings(visible);
+PolygonList TraceJoinedOutlines(const RegionMask& visible, OutlineEdges edges, const RowObserver& observe) {
+  const std::vector<PixelEdgeRing> rings = TraceBoundaryRings(visible, observe);
 
   std::vector<Coord> cutEndOf(rings.size());
   CutEnds cutEnds(visible);
@@ -186,7 +186,15 @@ PolygonList TraceJoinedOutlines(const RegionMask& visible, OutlineEdges edges) {
   RingSimplifier simplifier;
   PinnedRing pinned;
   std::vector<std::vector<std::size_t>> holeAtVertex(rings.size());
+  // Joining takes about as long as the scan: the observer is told the
+  // last row again each time the rings, in scan order, move down a row.
+  const int lastRow = visible.top + visible.height - 1;
+  int ringRow = visible.top - 1;
   for (std::size_t r = 0; r < rings.size(); ++r) {
+    if (observe && rings[r].corners[0].Y != ringRow) {
+      ringRow = rings[r].corners[0].Y;
+      observe(lastRow);
+    }
     pinned.Pin(rings[r], r, cutEnds);
     const PolygonView ring =
         edges == OutlineEdges::Slanted

@@ -13,6 +13,7 @@
 // with the others. Shapes that lie inside a hole are polygons of their own.
 
 #include "grid/RegionMask.h"
+#include "tracer/BoundaryRings.h"
 #include "tracer/PolygonList.h"
 
 namespace quorvel {
@@ -38,7 +39,9 @@ enum class OutlineEdges {
 // the outline at its corner is joined there without a cut, at the cost of
 // that corner once more. Polygons come in the order in which a row-by-row
 // scan meets their shapes; each starts at its top-most, left-most corner.
-// Cost: linear in the number of pixels.
-PolygonList TraceJoinedOutlines(const RegionMask& visible, OutlineEdges edges);
+// Cost: linear in the number of pixels. `observe` (if set) is told of each
+// row as the scan for rings reaches it, then of the last row again and
+// again while the rings are joined.
+PolygonList TraceJoinedOutlines(const RegionMask& visible, OutlineEdges edges, const RowObserver& observe = {});
 
 }  // namespace quorvel

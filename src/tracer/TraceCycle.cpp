@@ -29,7 +29,14 @@ void TraceCycle::StartTracing(const SurfaceImage& surface, TraceHost& host) {
 
 void TraceCycle::StartExactTracing(const SurfaceImage& surface, ExactStyle style, TraceHost& host) {
   host.OnTracingStarting();
-  exact_.emplace(TraceExact(surface, grid_.Area(), host.CurrentColourRule(), style, &exactBands_));
+  // The pass reads the picture row by row, as the mask pass reads its
+  // columns: its progress is told the same way, and events run between rows.
+  const int lastRow = grid_.Area().AreaBottom;
+  const RowObserver observe = [&host, lastRow](int row) {
+    host.ReportProgress(TraceProgress::Reading(row, lastRow));
+    host.PumpEvents();
+  };
+  exact_.emplace(TraceExact(surface, grid_.Area(), host.CurrentColourRule(), style, &exactBands_, observe));
   host.OnGridReady();
   OfferExact(host);
 }

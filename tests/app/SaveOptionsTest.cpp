@@ -148,7 +148,8 @@ TEST(SaveOptionsLayout, DesignGeometryAndHelpNumbers) {
   SaveOptions dialog(passBack, passStringBack);
   const TwipsPerPixel scale = ScreenTwipsPerPixel(dialog.screen());
 
-  EXPECT_EQ(dialog.size(), scale.ToPixels(QSize(4560, 1815)));
+  // The design's controls, with a margin below the frame.
+  EXPECT_EQ(dialog.size(), scale.ToPixels(QSize(4560, 1935)));
   EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
@@ -178,6 +179,9 @@ TEST(SaveOptionsLayout, DesignGeometryAndHelpNumbers) {
     EXPECT_EQ(control.widget->geometry(), scale.ToPixels(control.twips));
     EXPECT_EQ(control.widget->property("helpContextId").toInt(), control.helpContextId);
   }
+  // Neither the first row's text nor the frame touches the dialog's edge.
+  EXPECT_GT(dialog.Label1->contentsRect().left(), 0);
+  EXPECT_LT(dialog.Overwrite->geometry().bottom() + 1, dialog.height());
   // The label lies under the frame.
   const QObjectList& children = dialog.children();
   EXPECT_LT(children.indexOf(dialog.FileDisplay), children.indexOf(dialog.Overwrite));

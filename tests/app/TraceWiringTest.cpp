@@ -386,6 +386,35 @@ TEST_F(TraceWiringTest, TheStatusLineKeepsItsBox) {
   EXPECT_GT(status.indent(), 0);
 }
 
+// The exact pass itself reads the picture row by row: it shows its progress
+// and lets events run before any outline is offered, so the mode label
+// answers during it; the pass keeps the rule it started with.
+TEST_F(TraceWiringTest, ExactPassShowsProgressAndLetsTheModeLabelWork) {
+  for (const OutlineChoice choice : {OutlineChoice::ExactOutlines, OutlineChoice::ExactRectangles}) {
+    SCOPED_TRACE(static_cast<int>(choice));
+    StartFromCommandLine();
+    emit form_.ChoiceMenu().Chosen(choice);
+    form_.TraceButton().click();
+    const QString offeredUnderTheStartingRule = form_.StatusBar().text();
+
+    StartFromCommandLine();
+    const QString startingMode = form_.TransLabel().text();
+    std::vector<QString> passStatus;  // the status line at each event run before the first offer
+    form_.SetEventPump([&] {
+      if (form_.AddButton().isEnabled()) return;
+      if (passStatus.empty()) emit form_.TransLabel().Clicked();
+      passStatus.push_back(form_.StatusBar().text());
+    });
+    form_.TraceButton().click();
+    ASSERT_GE(passStatus.size(), 8u) << "one event run for each of the area's rows";
+    EXPECT_EQ(passStatus.front(), "Reading Bitmap...  (0% done)");
+    EXPECT_EQ(passStatus.back(), "Reading Bitmap...  (100% done)");
+    EXPECT_NE(form_.TransLabel().text(), startingMode);
+    EXPECT_TRUE(form_.AddButton().isEnabled());
+    EXPECT_EQ(form_.StatusBar().text(), offeredUnderTheStartingRule);
+  }
+}
+
 // Exact outlines are drawn in one go by the cycle, up to millions of lines:
 // the window lets its events run between them, so that it repaints and
 // the mode label still answers.

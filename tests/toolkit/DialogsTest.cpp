@@ -2,9 +2,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
 
 #include "support/RecordingHelpViewer.h"
 #include "toolkit/ContextHelp.h"
@@ -108,6 +112,45 @@ TEST(QtFileDialogTest, StartsInTheFolderAskedForModalToTheWindowAndAnswersF1) {
   ASSERT_EQ(viewer.calls.size(), 1u);
   EXPECT_EQ(viewer.calls[0].command, HELP_CONTEXT);
   EXPECT_EQ(viewer.calls[0].data, 250u);
+}
+
+// F1 answers in the message boxes and the colour dialog too, each modal to
+// the window only: with no topic of their own they show that of the control
+// in the window that asked.
+TEST(QtDialogServiceTest, F1InEveryDialogShowsTheTopicOfTheControlThatAsked) {
+  const std::function<void(QtDialogService&)> questions[] = {
+      [](QtDialogService& dialogs) { dialogs.AskYesNo(QStringLiteral("Load?"), QStringLiteral("Load")); },
+      [](QtDialogService& dialogs) { dialogs.ShowError(QStringLiteral("Failed."), QStringLiteral("Save")); },
+      [](QtDialogService& dialogs) { dialogs.GetColour(Qt::green); },
+  };
+  QWidget window;
+  window.setProperty(kHelpContextIdProperty, 10);
+  auto* asking = new QPushButton(QStringLiteral("Ask"), &window);
+  asking->setProperty(kHelpContextIdProperty, 42);
+  window.show();
+  window.activateWindow();
+  asking->setFocus();
+  QtDialogService dialogs(&window);
+  SetApplicationHelpFile(QStringLiteral("help.hlp"));
+  for (std::size_t i = 0; i < std::size(questions); ++i) {
+    SCOPED_TRACE(i);
+    test::RecordingHelpViewer viewer;
+    Qt::WindowModality modality = Qt::NonModal;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      modality = dialog->windowModality();
+      dialog->activateWindow();
+      if (QTest::qWaitForWindowActive(dialog)) QTest::keyClick(dialog, Qt::Key_F1);
+      dialog->reject();
+    });
+    questions[i](dialogs);
+    EXPECT_EQ(modality, Qt::WindowModal);
+    ASSERT_EQ(viewer.calls.size(), 1u);
+    EXPECT_EQ(viewer.calls[0].command, HELP_CONTEXT);
+    EXPECT_EQ(viewer.calls[0].data, 42u);
+  }
+  SetApplicationHelpFile(QString());
 }
 
 TEST(TwipsTest, FifteenTwipsPerPixelAtNinetySixDpi) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,27 @@ class ExactCycleTest : public testing::TestWithParam<ExactStyle> {
   RecordingTraceHost host_;
 };
 
+// What the host hears from the pass over `area`, up to the grid being
+// ready: each row told as it is read, each time followed by a chance for
+// events; joining outlines tells the last row again as it goes.
+void ExpectRowsTold(const RecordingTraceHost& host, const WorkingArea& area) {
+  const auto ready = std::find(host.events.begin(), host.events.end(), "OnGridReady");
+  ASSERT_NE(ready, host.events.end());
+  const std::size_t told = static_cast<std::size_t>(ready - host.events.begin() - 1) / 2;
+  std::vector<std::string> events{"OnTracingStarting"};
+  for (std::size_t i = 0; i < told; ++i) events.insert(events.end(), {"ReportProgress", "PumpEvents"});
+  EXPECT_EQ(std::vector<std::string>(host.events.begin(), ready), events);
+
+  std::vector<TraceProgress> rows;
+  for (int row = area.AreaTop; row <= area.AreaBottom; ++row) {
+    rows.push_back(TraceProgress::Reading(row, area.AreaBottom));
+  }
+  rows.resize(std::max(rows.size(), told), TraceProgress::Reading(area.AreaBottom, area.AreaBottom));
+  ASSERT_GE(host.progress.size(), told);
+  EXPECT_EQ(std::vector<TraceProgress>(host.progress.begin(), host.progress.begin() + static_cast<std::ptrdiff_t>(told)),
+            rows);
+}
+
 // The lines of `polygon`, closed, in the host's line colour.
 std::vector<DrawnLine> ClosedLines(PolygonView polygon, Colour colour) {
   std::vector<DrawnLine> lines;
@@ -120,8 +143,7 @@ TEST_P(ExactCycleTest, OffersEachOutlineDrawnAndCountedUntilNoneIsLeft) {
   const PolygonList all = Traced(Whole());
   ASSERT_GE(all.size(), 3u);
   cycle_.StartExactTracing(surface_, GetParam(), host_);
-  EXPECT_EQ(host_.events.front(), "OnTracingStarting");
-  EXPECT_EQ(host_.events.at(1), "OnGridReady");
+  ExpectRowsTold(host_, Whole());
 
   PolygonList added;
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -158,11 +180,12 @@ TEST_P(ExactCycleTest, TheSelectedAreaLimitsTheOutlines) {
 }
 
 TEST_P(ExactCycleTest, AnAreaWithoutVisiblePixelsHasNoneToOffer) {
-  cycle_.SelectArea(WorkingArea{4, 1, 4, 1});  // the ring's hole
+  const WorkingArea hole{4, 1, 4, 1};  // the ring's hole
+  cycle_.SelectArea(hole);
   cycle_.StartExactTracing(surface_, GetParam(), host_);
-  EXPECT_EQ(host_.events,
-            (std::vector<std::string>{"OnTracingStarting", "OnGridReady", "ClearDrawing", "ReportProgress",
-                                      "OnNoMoreEdges"}));
+  ExpectRowsTold(host_, hole);
+  EXPECT_EQ(std::vector<std::string>(host_.events.end() - 4, host_.events.end()),
+            (std::vector<std::string>{"OnGridReady", "ClearDrawing", "ReportProgress", "OnNoMoreEdges"}));
   EXPECT_EQ(host_.LastProgress(), TraceProgress::NoneLeft());
 }
 
