@@ -16,7 +16,7 @@
 #include "app/ContextIDs.h"
 #include "app/FinishStep.h"
 #include "app/FormTexts.h"
-#include "app/StatusText.h"
+#include "tracer/StatusText.h"
 #include "app/RegionPreview.h"
 #include "app/WindowSizing.h"
 #include "app/ZoomControls.h"
@@ -526,7 +526,7 @@ void TraceEdgeForm::keyPressEvent(QKeyEvent* event) {
 
 ColourRule TraceEdgeForm::CurrentColourRule() const { return colourRule_; }
 
-void TraceEdgeForm::ReportProgress(const TraceProgress& progress) { statusBar_->setText(StatusText(progress)); }
+void TraceEdgeForm::ReportProgress(const TraceProgress& progress) { statusBar_->setText(QString::fromStdString(StatusText(progress))); }
 
 void TraceEdgeForm::PumpEvents() { pump_(); }
 

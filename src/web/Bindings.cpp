@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "web/StatusText.h"
+#include "tracer/StatusText.h"
 #include "web/TraceSession.h"
 
 namespace quorvel {

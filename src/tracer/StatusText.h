@@ -1,5 +1,6 @@
 #pragma once
-// The page's status line for the trace cycle's progress, in the window's words.
+// The status line for the trace cycle's progress: the window and the page
+// show the same words.
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/StatusText.h"
+#include "tracer/StatusText.h"
 
 namespace quorvel {
 namespace {
@@ -16,7 +16,7 @@ class StatusTextTest : public testing::TestWithParam<StatusCase> {};
 // Reading: column / right edge * 100, the division first in double
 // precision, rounded down.
 TEST_P(StatusTextTest, WordsTheProgressAsTheStatusLineShowsIt) {
-  EXPECT_EQ(StatusText(GetParam().progress).toStdString(), GetParam().text);
+  EXPECT_EQ(StatusText(GetParam().progress), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

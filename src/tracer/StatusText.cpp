@@ -1,4 +1,4 @@
-#include "web/StatusText.h"
+#include "tracer/StatusText.h"
 
 #include "tracer/ExactTracer.h"
 
