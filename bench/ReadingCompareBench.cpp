@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "regionfile/RegionComparison.h"
+#include "region/RegionComparison.h"
 #include "support/RandomMasks.h"
 #include "support/RandomPolygons.h"
 

@@ -27,7 +27,7 @@
 
 #include "bench/TraceInputs.h"
 #include "grid/WorkingArea.h"
-#include "regionfile/RegionFormat.h"
+#include "region/RegionFormat.h"
 #include "tracer/ExactTracer.h"
 #include "tracer/HeadlessTraceHost.h"
 #include "tracer/TraceCycle.h"

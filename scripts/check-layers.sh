@@ -3,7 +3,7 @@
 # Checks that every folder under SRC_DIR (default: the project's src/) is a
 # known layer, that its files include only from their own layer or from
 # layers below it, that its library links only layers below it, and that the
-# core (grid, tracer, regionfile) includes nothing of Qt. Prints every
+# core (grid, tracer, region) includes nothing of Qt. Prints every
 # offence and exits 1 if there is one. docs/ARCHITECTURE.md draws the layers.
 set -uo pipefail
 
@@ -12,8 +12,8 @@ src="${1:-$(cd "$(dirname "$0")/../src" && pwd)}"
 # Each layer's rank: a file may include from a layer of lower rank, or from
 # its own folder. cli and toolkit stand side by side and see nothing of
 # each other. web (the page's module) stands on the core alone.
-declare -A rank=([grid]=0 [tracer]=1 [regionfile]=2 [picture]=3 [web]=3 [cli]=4 [toolkit]=4 [app]=5)
-core=" grid tracer regionfile "
+declare -A rank=([grid]=0 [tracer]=1 [region]=2 [disk]=3 [picture]=3 [web]=3 [cli]=4 [toolkit]=4 [app]=5)
+core=" grid tracer region "
 
 offences=0
 offence() {

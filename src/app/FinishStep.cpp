@@ -5,8 +5,8 @@
 #include <QLabel>
 
 #include "app/SaveOptions.h"
-#include "regionfile/RegionSave.h"
-#include "regionfile/SafeFile.h"
+#include "disk/RegionSave.h"
+#include "disk/SafeFile.h"
 #include "toolkit/OpenFileFlags.h"
 
 namespace quorvel {

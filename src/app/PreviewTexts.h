@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "regionfile/RegionComparison.h"
-#include "regionfile/RegionReadings.h"
+#include "region/RegionComparison.h"
+#include "region/RegionReadings.h"
 
 namespace quorvel::PreviewTexts {
 

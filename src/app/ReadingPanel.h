@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <array>
 
-#include "regionfile/RegionComparison.h"
-#include "regionfile/RegionReadings.h"
+#include "region/RegionComparison.h"
+#include "region/RegionReadings.h"
 
 class QLabel;
 class QRadioButton;

@@ -12,8 +12,8 @@
 
 #include "grid/ColourRule.h"
 #include "grid/RegionMask.h"
-#include "regionfile/RegionComparison.h"
-#include "regionfile/RegionReadings.h"
+#include "region/RegionComparison.h"
+#include "region/RegionReadings.h"
 #include "tracer/PolygonList.h"
 
 class QPushButton;

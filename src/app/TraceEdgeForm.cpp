@@ -21,7 +21,7 @@
 #include "app/WindowSizing.h"
 #include "app/ZoomControls.h"
 #include "picture/PictureFile.h"
-#include "regionfile/OutlineExtent.h"
+#include "region/OutlineExtent.h"
 #include "toolkit/BoldCaption.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/ColourSwatch.h"

@@ -12,11 +12,11 @@
 #include "cli/PictureInput.h"
 #include "grid/VisiblePixels.h"
 #include "picture/DiffPicture.h"
-#include "regionfile/Coverage.h"
-#include "regionfile/RegionComparison.h"
-#include "regionfile/RegionFileReader.h"
-#include "regionfile/RegionReadings.h"
-#include "regionfile/SafeFile.h"
+#include "region/Coverage.h"
+#include "region/RegionComparison.h"
+#include "region/RegionFileReader.h"
+#include "region/RegionReadings.h"
+#include "disk/SafeFile.h"
 #include "tracer/PolygonList.h"
 
 namespace quorvel {

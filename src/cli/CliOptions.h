@@ -12,8 +12,8 @@
 #include "grid/ColourRule.h"
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
-#include "regionfile/Rasterise.h"
-#include "regionfile/RegionReadings.h"
+#include "region/Rasterise.h"
+#include "region/RegionReadings.h"
 #include "tracer/ExactTracer.h"
 
 namespace quorvel {

@@ -6,10 +6,10 @@
 #include "cli/ReadingVerdicts.h"
 #include "cli/SkinFiles.h"
 #include "picture/PictureFile.h"
-#include "regionfile/RegionConversion.h"
-#include "regionfile/RegionFileReader.h"
-#include "regionfile/RegionSections.h"
-#include "regionfile/SafeFile.h"
+#include "region/RegionConversion.h"
+#include "region/RegionFileReader.h"
+#include "region/RegionSections.h"
+#include "disk/SafeFile.h"
 
 namespace quorvel {
 

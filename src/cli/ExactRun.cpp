@@ -1,6 +1,6 @@
 #include "cli/ExactRun.h"
 
-#include "regionfile/OutlineExtent.h"
+#include "region/OutlineExtent.h"
 #include "tracer/ExactOffering.h"
 #include "tracer/ExactTracer.h"
 

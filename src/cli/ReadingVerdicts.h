@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "regionfile/RegionReadings.h"
+#include "region/RegionReadings.h"
 
 namespace quorvel {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "picture/PictureFile.h"
-#include "regionfile/SafeFile.h"
+#include "disk/SafeFile.h"
 
 namespace quorvel {
 

@@ -8,10 +8,10 @@
 #include "cli/SkinArchive.h"
 #include "cli/SkinFolder.h"
 #include "cli/SkinReport.h"
-#include "regionfile/RegionFileReader.h"
-#include "regionfile/RegionSections.h"
-#include "regionfile/SafeFile.h"
-#include "regionfile/WriteLock.h"
+#include "region/RegionFileReader.h"
+#include "region/RegionSections.h"
+#include "disk/SafeFile.h"
+#include "disk/WriteLock.h"
 
 namespace quorvel {
 

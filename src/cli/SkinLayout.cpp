@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "grid/WorkingArea.h"
-#include "regionfile/RegionFormat.h"
+#include "region/RegionFormat.h"
 
 namespace quorvel {
 

@@ -7,8 +7,8 @@
 #include "cli/PictureInput.h"
 #include "grid/TransparencySigns.h"
 #include "grid/VisiblePixels.h"
-#include "regionfile/RegionComparison.h"
-#include "regionfile/RegionConversion.h"
+#include "region/RegionComparison.h"
+#include "region/RegionConversion.h"
 #include "picture/PictureFile.h"
 #include "tracer/ExactTracer.h"
 

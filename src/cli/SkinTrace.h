@@ -20,8 +20,8 @@
 #include "cli/SkinLayout.h"
 #include "grid/ColourRule.h"
 #include "grid/Surface.h"
-#include "regionfile/RegionFileReader.h"
-#include "regionfile/RegionReadings.h"
+#include "region/RegionFileReader.h"
+#include "region/RegionReadings.h"
 #include "tracer/PolygonList.h"
 
 namespace quorvel {

@@ -13,10 +13,10 @@
 #include "cli/TraceRun.h"
 #include "grid/TransparencySigns.h"
 #include "grid/VisiblePixels.h"
-#include "regionfile/RegionFormat.h"
-#include "regionfile/RegionSave.h"
-#include "regionfile/RegionSections.h"
-#include "regionfile/SafeFile.h"
+#include "region/RegionFormat.h"
+#include "disk/RegionSave.h"
+#include "region/RegionSections.h"
+#include "disk/SafeFile.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "regionfile/OutlineExtent.h"
+#include "region/OutlineExtent.h"
 
 namespace quorvel {
 

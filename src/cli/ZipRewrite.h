@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "regionfile/SafeFile.h"
+#include "disk/SafeFile.h"
 
 namespace quorvel {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "grid/WorkingArea.h"
-#include "regionfile/OutlineExtent.h"
-#include "regionfile/RegionFormat.h"
-#include "regionfile/RegionSections.h"
+#include "region/OutlineExtent.h"
+#include "region/RegionFormat.h"
+#include "region/RegionSections.h"
 #include "tracer/HeadlessTraceHost.h"
 
 namespace quorvel {

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "app/SaveOptions.h"
-#include "regionfile/RegionFormat.h"
+#include "region/RegionFormat.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/QtTempFolder.h"

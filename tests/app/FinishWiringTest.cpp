@@ -8,7 +8,7 @@
 
 #include "app/SaveOptions.h"
 #include "app/TraceEdgeForm.h"
-#include "regionfile/RegionFormat.h"
+#include "region/RegionFormat.h"
 #include "support/ScriptedDialogs.h"
 #include "support/QtTempFolder.h"
 

@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "XSession.h"
-#include "regionfile/RegionFileReader.h"
-#include "regionfile/RegionReadings.h"
+#include "region/RegionFileReader.h"
+#include "region/RegionReadings.h"
 
 namespace {
 

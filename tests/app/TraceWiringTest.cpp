@@ -15,7 +15,7 @@
 
 #include "app/RegionPreview.h"
 #include "app/TraceEdgeForm.h"
-#include "regionfile/RegionReadings.h"
+#include "region/RegionReadings.h"
 #include "support/ScriptedDialogs.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/PictureSurface.h"

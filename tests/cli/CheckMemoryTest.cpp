@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "regionfile/RegionFormat.h"
+#include "region/RegionFormat.h"
 #include "support/CliRunner.h"
 #include "support/QtTempFolder.h"
 #include "support/RandomPolygons.h"

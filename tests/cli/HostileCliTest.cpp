@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "regionfile/RegionSections.h"
+#include "region/RegionSections.h"
 #include "support/CliRunner.h"
 #include "support/HostileFiles.h"
 #include "support/HostileRegionFiles.h"

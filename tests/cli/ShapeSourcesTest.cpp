@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "SkinFixtures.h"
-#include "regionfile/RegionFileReader.h"
-#include "regionfile/RegionReadings.h"
+#include "region/RegionFileReader.h"
+#include "region/RegionReadings.h"
 #include "support/CliRunner.h"
 
 namespace quorvel {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "regionfile/Rasterise.h"
-#include "regionfile/RegionFileReader.h"
+#include "region/Rasterise.h"
+#include "region/RegionFileReader.h"
 #include "support/TempFolder.h"
 
 namespace quorvel::test {

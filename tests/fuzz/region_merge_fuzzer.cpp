@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "regionfile/RegionFormat.h"
+#include "region/RegionFormat.h"
 #include "support/MergeCheck.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "regionfile/RegionFileReader.h"
-#include "regionfile/RegionFormat.h"
+#include "region/RegionFileReader.h"
+#include "region/RegionFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);

@@ -13,14 +13,14 @@ passed=0
 # tree DIR: one file in each layer, each including only from below.
 tree() {
   local root="$1"
-  mkdir -p "$root"/{grid,tracer,regionfile,picture,cli,toolkit,app}
+  mkdir -p "$root"/{grid,tracer,region,disk,picture,cli,toolkit,app}
   printf '#include <vector>\n' >"$root/grid/Grid.h"
   printf '#include "grid/Grid.h"\n' >"$root/tracer/Walk.h"
-  printf '#include "tracer/Walk.h"\n#include "regionfile/Other.h"\n' >"$root/regionfile/Format.h"
+  printf '#include "tracer/Walk.h"\n#include "region/Other.h"\n' >"$root/region/Format.h"
   printf '#include <QImage>\n#include "grid/Grid.h"\n' >"$root/picture/Picture.h"
-  printf '#include "picture/Picture.h"\n#include "regionfile/Format.h"\n' >"$root/cli/Run.cpp"
+  printf '#include "picture/Picture.h"\n#include "region/Format.h"\n' >"$root/cli/Run.cpp"
   printf '#include <QWidget>\n#include "picture/Picture.h"\n' >"$root/toolkit/Label.h"
-  printf '#include "toolkit/Label.h"\n#include "regionfile/Format.h"\n' >"$root/app/Form.cpp"
+  printf '#include "toolkit/Label.h"\n#include "region/Format.h"\n' >"$root/app/Form.cpp"
   printf 'target_link_libraries(quorvel_tracer PUBLIC quorvel_grid)\n' >"$root/tracer/CMakeLists.txt"
 }
 
@@ -51,8 +51,8 @@ expect sibling-include 1 'layer cli includes from toolkit' \
   'printf "#include \"toolkit/Label.h\"\n" >>cli/Run.cpp'
 expect qt-in-core 1 'the core (tracer) includes Qt' \
   'printf "#include <QString>\n" >>tracer/Walk.h'
-expect qt-module-in-core 1 'the core (regionfile) includes Qt' \
-  'printf "#include <QtCore/QFile>\n" >regionfile/Save.cpp'
+expect qt-module-in-core 1 'the core (region) includes Qt' \
+  'printf "#include <QtCore/QFile>\n" >region/Save.cpp'
 expect unknown-layer 1 'src/extras: not a known layer' \
   'mkdir extras && touch extras/Thing.h'
 expect include-from-no-layer 1 'includes from "extras/", which is not a layer' \

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "regionfile/RegionFormat.h"
+#include "region/RegionFormat.h"
 
 namespace quorvel::test {
 

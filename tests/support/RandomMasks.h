@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "regionfile/Rasterise.h"
+#include "region/Rasterise.h"
 
 namespace quorvel::test {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "grid/VisiblePixels.h"
-#include "regionfile/RegionComparison.h"
-#include "regionfile/RegionReadings.h"
+#include "region/RegionComparison.h"
+#include "region/RegionReadings.h"
 #include "support/AsciiGrid.h"
 #include "support/MaskDrawing.h"
 #include "support/MaskTracing.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "grid/MaskReading.h"
-#include "regionfile/RegionFormat.h"
+#include "region/RegionFormat.h"
 #include "support/AsciiGrid.h"
 #include "support/RandomMasks.h"
 #include "support/RecordingTraceHost.h"
