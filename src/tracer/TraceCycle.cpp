@@ -1,6 +1,7 @@
 #include "tracer/TraceCycle.h"
 
 #include "grid/MaskReading.h"
+#include "tracer/MaskPassHost.h"
 
 namespace quorvel {
 
@@ -18,7 +19,8 @@ void TraceCycle::SelectArea(const WorkingArea& area) { grid_.ResetGrids(area); }
 
 void TraceCycle::StartTracing(const SurfaceImage& surface, TraceHost& host) {
   host.OnTracingStarting();
-  ReadBitmap(grid_, surface, host);
+  MaskPassHost maskHost(host);
+  ReadBitmap(grid_, surface, maskHost);
   grid_.BackupSolids();
   host.OnGridReady();
   TraceEdges(grid_, outline_, host);

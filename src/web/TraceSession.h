@@ -11,7 +11,7 @@
 
 #include "grid/ColourRule.h"
 #include "grid/Surface.h"
-#include "grid/TraceProgress.h"
+#include "tracer/TraceProgress.h"
 #include "tracer/ExactTracer.h"
 #include "tracer/PolygonList.h"
 #include "tracer/TraceCycle.h"

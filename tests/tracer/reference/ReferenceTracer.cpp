@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "grid/MaskReading.h"
+#include "tracer/MaskPassHost.h"
 #include "tracer/Junctions.h"
 
 namespace quorvel::reference {
@@ -70,7 +71,7 @@ void ReadBitmap(PlainGrid& grid, const SurfacePixels& surface, MaskHost& host) {
       const Colour c = surface.PixelColour(x, y);
       grid.SetSolid(MakeCoord(x, y), rule.IsTransparentMode() ? c != rule.chosen : c == rule.chosen);
     }
-    host.ReportProgress(TraceProgress::Reading(x, area.AreaRight));
+    host.ReportProgress(MaskProgress::ColumnRead(x, area.AreaRight));
     host.PumpEvents();
   }
   grid.ClearCellFlags();
@@ -78,7 +79,7 @@ void ReadBitmap(PlainGrid& grid, const SurfacePixels& surface, MaskHost& host) {
 }
 
 void ResolveEdges(PlainGrid& grid, MaskHost& host) {
-  host.ReportProgress(TraceProgress::Resolving());
+  host.ReportProgress(MaskProgress::Resolving());
   host.PumpEvents();
   const WorkingArea area = grid.Area();
   for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
@@ -312,7 +313,8 @@ void PlainCycle::ResetForLoad(const WorkingArea& area) {
 
 void PlainCycle::StartTracing(const SurfacePixels& surface, TraceHost& host) {
   host.OnTracingStarting();
-  ReadBitmap(grid_, surface, host);
+  MaskPassHost maskHost(host);
+  ReadBitmap(grid_, surface, maskHost);
   grid_.BackupSolids();
   host.OnGridReady();
   TraceEdges(host);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "grid/Coord.h"
+#include "grid/MaskHost.h"
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
 #include "tracer/Outline.h"
