@@ -107,6 +107,7 @@ TraceEdgeForm::TraceEdgeForm(DialogService& dialogs, QWidget* parent)
   setWindowIcon(AppIcon());
   setProperty(kHelpContextIdProperty, 10);
   comDlg_.Color = kInitialLineColour;
+  cycle_.SetMoments(this);
   QFont designFont = font();
   designFont.setPointSize(kFontPointSize);
   setFont(designFont);
@@ -540,6 +541,8 @@ void TraceEdgeForm::DrawLine(Coord from, Coord to, Colour colour) {
 }
 
 void TraceEdgeForm::ClearDrawing() { pBox_->ClearDrawing(); }
+
+// TraceMoments: the buttons follow the cycle.
 
 void TraceEdgeForm::OnTracingStarting() { ShowMoment(Moment::TracingStarting); }
 

@@ -19,6 +19,7 @@
 #include "toolkit/CommonDialog.h"
 #include "tracer/TraceCycle.h"
 #include "tracer/TraceHost.h"
+#include "tracer/TraceMoments.h"
 
 class QFrame;
 class QLabel;
@@ -32,7 +33,7 @@ class DialogService;
 class PictureSurface;
 class RegionPreview;
 
-class TraceEdgeForm : public QWidget, private TraceHost {
+class TraceEdgeForm : public QWidget, private TraceHost, private TraceMoments {
   Q_OBJECT
 
  public:
@@ -137,6 +138,8 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   Colour CurrentLineColour() const override;
   void DrawLine(Coord from, Coord to, Colour colour) override;
   void ClearDrawing() override;
+
+  // TraceMoments
   void OnTracingStarting() override;
   void OnGridReady() override;
   void OnOutlineAccepted() override;

@@ -48,7 +48,7 @@ class TraceSession {
 
   // The outline on offer; empty once no edge is left.
   PolygonView OfferedOutline() const;
-  bool NoMoreEdges() const { return noMoreEdges_; }
+  bool NoMoreEdges() const { return cycle_.NoOutlineLeft(); }
   // Whether the outline on offer covers no pixel of the picture.
   bool OfferedLiesOutside() const;
   const TraceProgress& Progress() const { return progress_; }
@@ -69,7 +69,6 @@ class TraceSession {
   ColourRule rule_;
   TraceCycle cycle_;
   TraceProgress progress_;
-  bool noMoreEdges_ = false;
 };
 
 }  // namespace quorvel

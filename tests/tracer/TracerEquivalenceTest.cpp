@@ -193,6 +193,8 @@ void TraceBoth(Kind kind, uint32_t seed) {
 
   TraceCycle fast;
   PlainCycle plain;
+  fast.SetMoments(&hosts.fast);
+  plain.SetMoments(&hosts.plain);
   fast.ResetForLoad(loaded);
   plain.ResetForLoad(loaded);
   if (!(area == loaded)) {

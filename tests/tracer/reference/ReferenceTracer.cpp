@@ -211,7 +211,7 @@ bool PlainCycle::RetryOwed() const { return static_cast<long>(attemptIndex_) != 
 
 void PlainCycle::NoMoreEdges(TraceHost& host) {
   host.ReportProgress(TraceProgress::NoneLeft());
-  host.OnNoMoreEdges();
+  if (moments_) moments_->OnNoMoreEdges();
   retryPending_ = RetryOwed();
 }
 
@@ -312,11 +312,11 @@ void PlainCycle::ResetForLoad(const WorkingArea& area) {
 }
 
 void PlainCycle::StartTracing(const SurfacePixels& surface, TraceHost& host) {
-  host.OnTracingStarting();
+  if (moments_) moments_->OnTracingStarting();
   MaskPassHost maskHost(host);
   ReadBitmap(grid_, surface, maskHost);
   grid_.BackupSolids();
-  host.OnGridReady();
+  if (moments_) moments_->OnGridReady();
   TraceEdges(host);
   host.ReportProgress(TraceProgress::Done());
   while (retryPending_) RetryTrace(host);
@@ -324,7 +324,7 @@ void PlainCycle::StartTracing(const SurfacePixels& surface, TraceHost& host) {
 }
 
 void PlainCycle::Add(TraceHost& host) {
-  host.OnOutlineAccepted();
+  if (moments_) moments_->OnOutlineAccepted();
   acceptedTraces_.push_back(tracePoints_);
   NextTrace(host);
 }

@@ -15,6 +15,7 @@
 #include "grid/WorkingArea.h"
 #include "tracer/Outline.h"
 #include "tracer/TraceHost.h"
+#include "tracer/TraceMoments.h"
 
 namespace quorvel::reference {
 
@@ -62,6 +63,7 @@ class PlainCycle {
   void StartTracing(const SurfacePixels& surface, TraceHost& host);
   void Add(TraceHost& host);
   void Skip(TraceHost& host) { NextTrace(host); }
+  void SetMoments(TraceMoments* moments) { moments_ = moments; }
 
   const PlainGrid& Grid() const { return grid_; }
   PlainGrid& Grid() { return grid_; }
@@ -83,6 +85,7 @@ class PlainCycle {
   bool RetryOwed() const;
 
   PlainGrid grid_;
+  TraceMoments* moments_ = nullptr;
   Outline tracePoints_;
   std::vector<Junction> possibles_;
   bool retryPending_ = false;
