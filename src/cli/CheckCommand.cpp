@@ -123,7 +123,7 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, st
 
   const SurfaceImage& surface = picture.Surface();
   const RegionMask visible = ScaleMask(ReadBitmapVisibleMask(surface, picture.Rule()), options.scale);
-  const PolygonList polygons(section.polygons);
+  const PolygonList& polygons = section.polygons;
   const auto regionOf = [&](RegionReading reading) {
     return ReadRegion(polygons, reading, 0, 0, visible.width, visible.height, options.scale);
   };

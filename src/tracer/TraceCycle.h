@@ -1,6 +1,6 @@
 #pragma once
 // The Start / Add / Skip cycle over the outlines of one loaded picture, and
-// the state it keeps: the grid, the polygon being traced, its junctions,
+// the state it keeps: the grid, the outline being traced, its junctions,
 // the retry verdict and the accepted polygons. Started for exact outlines,
 // it offers those instead, with the same Add, Skip and accepted polygons.
 //
@@ -26,7 +26,7 @@ namespace quorvel {
 
 class TraceCycle {
  public:
-  // Loading a picture: the accepted outlines, the junctions, the retry
+  // Loading a picture: the accepted polygons, the junctions, the retry
   // state and the exact outlines are emptied, and the grid is re-created
   // for `area`.
   void ResetForLoad(const WorkingArea& area);
