@@ -521,8 +521,9 @@ void TraceEdgeForm::keyPressEvent(QKeyEvent* event) {
   if (target && target->isEnabled()) target->click();
 }
 
-// TraceHost: the cycle reads its state through the window's fields and
-// shows it through the controls; its progress is worded here.
+// TraceHost: the cycle reads the colour rule from the window's document and
+// its line colour from the colour dialog, and shows itself through the
+// controls; its progress is worded here.
 
 ColourRule TraceEdgeForm::CurrentColourRule() const { return document_.Rule(); }
 

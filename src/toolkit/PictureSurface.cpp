@@ -175,9 +175,9 @@ QPointF PictureSurface::Origin() const {
 }
 
 QSize PictureSurface::ShownSize() const {
-  const SurfaceImage nothing(nullptr, 0, 0, 0);
-  const SurfaceImage& pixels = document_ ? document_->Surface() : nothing;
-  return QSize(pixels.SurfaceWidth() + kCellsBeyondSurface, pixels.SurfaceHeight() + kCellsBeyondSurface);
+  const int width = document_ ? document_->Surface().SurfaceWidth() : SurfaceImage::kMargin;
+  const int height = document_ ? document_->Surface().SurfaceHeight() : SurfaceImage::kMargin;
+  return QSize(width + kCellsBeyondSurface, height + kCellsBeyondSurface);
 }
 
 int PictureSurface::InnerWidth() const {
