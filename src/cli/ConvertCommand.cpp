@@ -41,7 +41,7 @@ std::variant<ConvertedSection, CliFailure> ConvertSection(const ConvertOptions& 
     return CliFailure{ExitCode::InputUnreadable,
                       "Cannot read [" + name + "] of \"" + options.regionFile + "\": " + error->message};
   }
-  const PolygonList polygons(std::get<RegionSection>(read).polygons);
+  const PolygonList& polygons = std::get<RegionSection>(read).polygons;
   ConvertedSection section;
   section.name = name;
   section.oldPolygons = polygons.size();

@@ -88,13 +88,14 @@ std::variant<SectionTrace, CliFailure> TraceSkinSection(const SkinFiles& files, 
                        " pixels, too small for its part, " + PartText(cut));
   }
 
-  LoadedPicture picture(load.image.copy(cut.x, cut.y, cut.width, cut.height));
-  if (auto failure = picture.ChooseColour(colour)) {
+  PictureDocument picture(load.image.copy(cut.x, cut.y, cut.width, cut.height));
+  picture.SetMode(mode);
+  if (auto failure = ChooseColour(picture, colour)) {
     return CliFailure{failure->code, "[" + cut.section + "]: " + failure->message};
   }
   const SurfaceImage& surface = picture.Surface();
-  const ColourRule rule{mode, picture.ChosenColour()};
-  trace.colour = picture.ChosenColour();
+  const ColourRule& rule = picture.Rule();
+  trace.colour = rule.chosen;
   const RegionMask visible = ReadBitmapVisibleMask(surface, rule);
   const TransparencySigns signs = ReadTransparencySigns(visible);
   trace.hiddenPixels = signs.transparent;
