@@ -89,6 +89,7 @@ web-deps:
 	@bash scripts/install-deps.sh --web
 
 web: web-deps
+	@cd src/web && npm ci --no-audit --no-fund --loglevel=error
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WEB=ON \
 	  -DQUORVEL_WEB_FOLDER=$(abspath $(WEB_FOLDER)) -DQUORVEL_CLI=$(abspath $(BUILD))/src/cli/quorvel-cli >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)

@@ -1,6 +1,7 @@
 // The module's face to JavaScript: TraceSession as the class `TraceSession`.
 // Bytes cross as Uint8Array both ways, so that section names and old region
-// files keep every byte; outlines cross as an Int32Array of x, y pairs.
+// files keep every byte; outlines and polygons cross as an Int32Array of x, y
+// pairs each.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/BitmapHeader.h"
 #include "tracer/StatusText.h"
 #include "web/TraceSession.h"
 
@@ -35,16 +37,33 @@ void SetRule(TraceSession& session, bool solid, int colour) {
 bool IsSolid(const TraceSession& session) { return !session.Rule().IsTransparentMode(); }
 int ChosenColour(const TraceSession& session) { return session.Rule().chosen; }
 
-val OfferedOutline(const TraceSession& session) {
-  const PolygonView outline = session.OfferedOutline();
+val Int32ArrayOf(PolygonView polygon) {
   std::vector<int32_t> points;
-  points.reserve(outline.size() * 2);
-  for (const Coord& p : outline) {
+  points.reserve(polygon.size() * 2);
+  for (const Coord& p : polygon) {
     points.push_back(p.X);
     points.push_back(p.Y);
   }
   const val view(emscripten::typed_memory_view(points.size(), points.data()));
-  return val::global("Int32Array").new_(view);
+  return val::global("Int32Array").new_(view);  // a copy: the view dies with `points`
+}
+
+val OfferedOutline(const TraceSession& session) { return Int32ArrayOf(session.OfferedOutline()); }
+
+// An Int32Array each.
+val PolygonsOf(const PolygonList& polygons) {
+  val array = val::array();
+  for (const PolygonView polygon : polygons) array.call<void>("push", Int32ArrayOf(polygon));
+  return array;
+}
+
+// The polygons added so far.
+val AcceptedPolygons(const TraceSession& session) { return PolygonsOf(session.Accepted()); }
+
+// Why a picture file of `size` bytes starting with `start` cannot be loaded,
+// as its bitmap header tells, in the words of the window; empty when it can.
+std::string PictureFileRefusal(const std::string& start, double size) {
+  return BitmapRefusal(start, static_cast<int64_t>(size), kMaxDecodedBytes);
 }
 
 // The status line as the window words it, with its notice when the outline
@@ -67,6 +86,7 @@ val MergedRegionFile(const TraceSession& session, const std::string& oldFile, co
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quorvel) {
+  emscripten::function("bitmapRefusal", &PictureFileRefusal);
   emscripten::enum_<ExactStyle>("ExactStyle")
       .value("Rectangles", ExactStyle::Rectangles)
       .value("Outlines", ExactStyle::Outlines);
@@ -86,6 +106,7 @@ EMSCRIPTEN_BINDINGS(quorvel) {
       .function("noMoreEdges", &TraceSession::NoMoreEdges)
       .function("status", &Status)
       .function("acceptedCount", &AcceptedCount)
+      .function("acceptedPolygons", &AcceptedPolygons)
       .function("regionFile", &RegionFile)
       .function("mergedRegionFile", &MergedRegionFile);
 }

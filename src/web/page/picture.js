@@ -45,6 +45,16 @@ export async function decodePicture(file) {
   }
 }
 
+// The rectangle `part` ({ x, y, width, height }) of `picture`, a picture of its own.
+export function cropPicture({ width, rgba }, part) {
+  const cropped = new Uint8ClampedArray(part.width * part.height * 4);
+  for (let row = 0; row < part.height; row += 1) {
+    const from = ((part.y + row) * width + part.x) * 4;
+    cropped.set(rgba.subarray(from, from + part.width * 4), row * part.width * 4);
+  }
+  return { width: part.width, height: part.height, rgba: cropped };
+}
+
 // The colour of pixel (x, y) as the core reads it: 0xRRGGBB.
 export function colourAt({ width, rgba }, x, y) {
   const at = (y * width + x) * 4;
