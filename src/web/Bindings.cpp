@@ -1,7 +1,7 @@
-// The module's face to JavaScript: TraceSession as the class `TraceSession`.
-// Bytes cross as Uint8Array both ways, so that section names and old region
-// files keep every byte; outlines and polygons cross as an Int32Array of x, y
-// pairs each.
+// The module's face to JavaScript: TraceSession and SkinSession as classes
+// of those names. Bytes cross as Uint8Array both ways, so that section names,
+// old region files and a skin's files keep every byte; outlines and polygons
+// cross as an Int32Array of x, y pairs each; lists as arrays of plain objects.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -11,6 +11,7 @@
 
 #include "grid/BitmapHeader.h"
 #include "tracer/StatusText.h"
+#include "web/SkinSession.h"
 #include "web/TraceSession.h"
 
 namespace quorvel {
@@ -83,6 +84,85 @@ val MergedRegionFile(const TraceSession& session, const std::string& oldFile, co
   return Uint8ArrayOf(session.MergedRegionFile(oldFile, section));
 }
 
+template <typename T>
+std::vector<T> VectorOf(const val& array, T (*element)(const val&)) {
+  std::vector<T> elements;
+  const auto count = array["length"].as<unsigned>();
+  for (unsigned i = 0; i < count; ++i) elements.push_back(element(array[i]));
+  return elements;
+}
+
+// `bytes`: the archive; `entries`: its listing, { name (as stored), size } each.
+std::string OpenSkin(SkinSession& skin, const std::string& archive, const std::string& bytes, const val& entries) {
+  const auto entry = [](const val& e) {
+    return SkinEntry{e["name"].as<std::string>(), static_cast<uint64_t>(e["size"].as<double>())};
+  };
+  return skin.Open(archive, bytes, VectorOf<SkinEntry>(entries, +entry)).value_or("");
+}
+
+val FolderFiles(const SkinSession& skin) {
+  val indices = val::array();
+  for (const std::size_t index : skin.FolderFiles()) indices.call<void>("push", index);
+  return indices;
+}
+
+void PutSkinFile(SkinSession& skin, unsigned index, const std::string& bytes) { skin.PutFile(index, bytes); }
+std::string SkinReady(SkinSession& skin) { return skin.Ready().value_or(""); }
+std::string EntryDamaged(const SkinSession& skin, unsigned index, const std::string& why) {
+  return skin.EntryDamaged(index, why);
+}
+
+val SkinBitmaps(const SkinSession& skin) {
+  val bitmaps = val::array();
+  for (const SkinSession::Bitmap& bitmap : skin.Bitmaps()) {
+    val entry = val::object();
+    entry.set("file", bitmap.file);
+    entry.set("index", bitmap.index);
+    bitmaps.call<void>("push", entry);
+  }
+  return bitmaps;
+}
+
+// `sizes`: { file, width, height } of each bitmap the page decoded.
+val SkinWindows(const SkinSession& skin, const val& sizes) {
+  const auto size = [](const val& s) {
+    return SkinSession::BitmapSize{s["file"].as<std::string>(), s["width"].as<int>(), s["height"].as<int>()};
+  };
+  val windows = val::array();
+  for (const SkinSession::Window& window : skin.Windows(VectorOf<SkinSession::BitmapSize>(sizes, +size))) {
+    val part = val::object();
+    part.set("x", window.part.x);
+    part.set("y", window.part.y);
+    part.set("width", window.part.width);
+    part.set("height", window.part.height);
+    val entry = val::object();
+    entry.set("section", window.part.section);
+    entry.set("bitmap", window.bitmap);
+    entry.set("part", part);
+    entry.set("fits", window.fits);
+    entry.set("polygons", window.polygons ? PolygonsOf(*window.polygons) : val::null());
+    entry.set("note", window.note);
+    windows.call<void>("push", entry);
+  }
+  return windows;
+}
+
+std::string PutSection(SkinSession& skin, const std::string& section, const TraceSession& trace) {
+  return skin.PutSection(section, trace.Accepted()).value_or("");
+}
+
+// { archive: its bytes } or { refusal: why it cannot be written }.
+val ArchiveWithRegion(const SkinSession& skin) {
+  const auto archive = skin.Archive();
+  val answer = val::object();
+  if (const auto* bytes = std::get_if<std::string>(&archive)) {
+    answer.set("archive", Uint8ArrayOf(*bytes));
+  } else {
+    answer.set("refusal", std::get<SkinError>(archive).message);
+  }
+  return answer;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quorvel) {
@@ -109,6 +189,17 @@ EMSCRIPTEN_BINDINGS(quorvel) {
       .function("acceptedPolygons", &AcceptedPolygons)
       .function("regionFile", &RegionFile)
       .function("mergedRegionFile", &MergedRegionFile);
+  emscripten::class_<SkinSession>("SkinSession")
+      .constructor<>()
+      .function("open", &OpenSkin)
+      .function("folderFiles", &FolderFiles)
+      .function("entryDamaged", &EntryDamaged)
+      .function("putFile", &PutSkinFile)
+      .function("ready", &SkinReady)
+      .function("bitmaps", &SkinBitmaps)
+      .function("windows", &SkinWindows)
+      .function("putSection", &PutSection)
+      .function("archive", &ArchiveWithRegion);
 }
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 // What a user does in the page, as the page's tests do it with real input
-// events: waiting for the worker's answers, and the trace cycle's clicks.
+// events: waiting for the worker's answers, and the trace cycle's clicks;
+// and what the page must not do meanwhile.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -33,4 +34,17 @@ async function traceAll(page, { skip = [], firstStatus = null, onFirst = null } 
   return offered;
 }
 
-module.exports = { settled, traceAll };
+// A new page of `browser` that takes downloads, with what it asked beyond
+// `origin` (and its own blobs) and the errors it threw, as they happen.
+async function watchedPage(browser, origin) {
+  const page = await browser.newPage({ acceptDownloads: true });
+  const foreign = [];
+  page.on('request', (request) => {
+    if (!request.url().startsWith(origin) && !request.url().startsWith('blob:')) foreign.push(request.url());
+  });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  return { page, foreign, errors };
+}
+
+module.exports = { settled, traceAll, watchedPage };

@@ -15,7 +15,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { launchChromium, serve } = require('./browser.cjs');
 const { cliPictureRefusal, cliRegionFile } = require('./cli.cjs');
-const { settled, traceAll } = require('./page-steps.cjs');
+const { settled, traceAll, watchedPage } = require('./page-steps.cjs');
 
 const [pageFolder, cli, sourceDir] = process.argv.slice(2);
 
@@ -63,13 +63,7 @@ async function main() {
   const origin = `http://127.0.0.1:${server.address().port}`;
   const browser = await launchChromium();
   try {
-    const page = await browser.newPage({ acceptDownloads: true });
-    const foreign = [];
-    page.on('request', (request) => {
-      if (!request.url().startsWith(origin) && !request.url().startsWith('blob:')) foreign.push(request.url());
-    });
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(String(error)));
+    const { page, foreign, errors } = await watchedPage(browser, origin);
 
     await loadSample(page, origin, sample);
     // The line colour changes the drawing only.

@@ -210,6 +210,11 @@ const skinPage = new SkinPage(
   { root: $('skin'), name: $('skin-name'), windows: $('skin-windows'), defs: $('clip-paths'), download: $('download-skin') },
   ask, readPicture, shapeSection);
 
+$('download-skin').addEventListener('click', async () => {
+  const refusal = await skinPage.download();
+  if (refusal) window.alert(refusal);
+});
+
 async function openSkin(file) {
   if (!skinPage.saved && !window.confirm(TEXTS.skinUnsaved)) return;
   try {

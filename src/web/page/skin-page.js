@@ -4,12 +4,10 @@
 // a section's part handed to the form to shape; the archive downloaded with
 // its new region file, every other entry as it was.
 import { SkinView } from './skin-view.js';
-import { listEntries, unpack, withFile, ZipError } from './zip.js';
+import { listEntries, unpack, ZipError } from './zip.js';
 
-// Why a skin cannot be opened, in the command line's words.
+// Why a skin cannot be opened or saved, in the command line's words.
 export class SkinRefusal extends Error {}
-
-const folderOf = (rawName) => rawName.subarray(0, rawName.lastIndexOf(0x2f) + 1);
 
 export class SkinPage {
   // `ui`: { root, name, windows, defs, download }; `ask(type, message,
@@ -19,7 +17,6 @@ export class SkinPage {
   constructor(ui, ask, readPicture, onShape) {
     Object.assign(this, { ui, ask, readPicture, onShape, skin: null, saved: true });
     this.view = new SkinView(ui.windows, ui.defs, (section) => this.shape(section));
-    ui.download.addEventListener('click', () => this.download());
   }
 
   // Opens the archive `file`, refusing it whole, before any of it is shown,
@@ -35,10 +32,9 @@ export class SkinPage {
       unreadable = `Cannot read the archive "${file.name}": ${error.message}.`;
     }
     // The archive's size is judged first, as the command line judges it
-    // before reading it, then the listing.
-    const listing = entries.map(({ name, size, encrypted }) => ({ name, size, encrypted }));
-    const { refusal, folderFiles } = await this.ask('openSkin',
-      { archive: file.name, size: bytes.length, entries: listing });
+    // before reading it, then the listing, names as stored.
+    const listing = entries.map(({ rawName, size }) => ({ name: rawName, size }));
+    const { refusal, folderFiles } = await this.ask('openSkin', { archive: file.name, bytes, entries: listing });
     if (refusal || unreadable) throw new SkinRefusal(refusal || unreadable);
     // Every entry is unpacked once, so that damage anywhere refuses the
     // archive before a word of it is used or carried over. An encrypted
@@ -59,7 +55,7 @@ export class SkinPage {
     }
     const { refusal: unusable } = await this.ask('skinOpened');
     if (unusable) throw new SkinRefusal(unusable);
-    this.skin = { name: file.name, bytes, entries, unpacked, pictures: new Map() };
+    this.skin = { name: file.name, unpacked, pictures: new Map() };
     await this.decodeBitmaps();
     this.saved = true;
     this.ui.name.textContent = file.name;
@@ -113,23 +109,15 @@ export class SkinPage {
     return '';
   }
 
-  // The archive as it was, with the region file put in: in place of the
-  // skin's own, else beside the skin's files, named as a sibling's folder
-  // names them.
+  // The archive as it was, with the region file put in, as the module
+  // writes it; returns why it cannot be, or ''.
   async download() {
-    const { bytes, name, replaced, sibling } = await this.ask('skinRegion');
-    const { entries } = this.skin;
-    const placement = replaced >= 0
-      ? { replaced, rawName: entries[replaced].rawName, nameFlags: entries[replaced].nameFlags }
-      : {
-        rawName: new Uint8Array([...(sibling >= 0 ? folderOf(entries[sibling].rawName) : []),
-          ...new TextEncoder().encode(name)]),
-        nameFlags: sibling >= 0 ? entries[sibling].nameFlags : 0,
-      };
-    const archive = withFile(this.skin.bytes, entries, placement, bytes);
-    const url = URL.createObjectURL(archive);
+    const { archive, refusal } = await this.ask('skinArchive');
+    if (refusal) return refusal;
+    const url = URL.createObjectURL(new Blob([archive], { type: 'application/zip' }));
     Object.assign(document.createElement('a'), { href: url, download: this.skin.name }).click();
     setTimeout(() => URL.revokeObjectURL(url), 0);
     this.saved = true;
+    return '';
   }
 }

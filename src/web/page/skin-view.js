@@ -55,6 +55,8 @@ export class SkinView {
     const canvas = document.createElement('canvas');
     canvas.width = part.width;
     canvas.height = part.height;
+    // Without its bitmap the window has nothing to show but its size.
+    canvas.classList.toggle('missing', !picture);
     if (picture) {
       canvas.getContext('2d').putImageData(new ImageData(picture.rgba, picture.width, picture.height), -part.x, -part.y,
         part.x, part.y, part.width, part.height);

@@ -61,12 +61,13 @@ const handlers = {
   bitmapRefusal({ start, size }) {
     return { refusal: core.bitmapRefusal(start, size) };
   },
-  // `entries`: the archive's listing, { name, size, encrypted } each, in
-  // central directory order. The skin open stays until the new one is in.
-  openSkin({ archive, size, entries }) {
+  // `bytes`: the archive; `entries`: its listing, { name (as stored), size }
+  // each, in central directory order. The skin open stays until the new one
+  // is in.
+  openSkin({ archive, bytes, entries }) {
     opening?.delete();
     opening = new core.SkinSession();
-    const refusal = opening.open(archive, size, entries);
+    const refusal = opening.open(archive, bytes, entries);
     return { refusal, folderFiles: refusal ? [] : opening.folderFiles() };
   },
   skinEntryDamaged({ index, why }) {
@@ -95,8 +96,9 @@ const handlers = {
   finishSection({ section }) {
     return { refusal: skin.putSection(section, session) };
   },
-  skinRegion() {
-    return skin.regionFile();
+  // The archive with its region file put in, or why it cannot be written.
+  skinArchive() {
+    return skin.archive();
   },
 };
 

@@ -1,22 +1,16 @@
-// Zip archives in the page: the entries listed from the central directory,
-// unpacked (deflate by fflate) and checked against their CRC, and a new
-// archive with one file put in, every other entry copied byte for byte (its
-// name, attributes and data as they were), as the command line rewrites a
-// skin. Which entries a skin may hold is not decided here: the module's
-// skin session judges the listing.
+// Zip archives read in the page: the entries listed from the central
+// directory, unpacked (deflate by fflate) and checked against their CRC.
+// Which entries a skin may hold is not decided here: the module's skin
+// session judges the listing, and writes the new archive as the command
+// line does.
 import { inflateSync } from './fflate.js';
 
 const LOCAL_HEADER = 30;
 const CENTRAL_HEADER = 46;
 const END_RECORD = 22;
-const UTF8_NAME = 1 << 11;
 const ENCRYPTED = 1;
-// A Unix ordinary file, rw-rw-rw- before the unpacker's umask.
-const ORDINARY_FILE_ATTRIBUTES = 0o100666 * 0x10000;
-const MADE_ON_UNIX = (3 << 8) | 20;
-const VERSION_NEEDED = 20;
 
-// Why an archive cannot be read or rewritten, in words for the user: where
+// Why an archive cannot be read, in words for the user: where
 // the command line's zip reader says it in its own words, in those.
 export class ZipError extends Error {}
 
@@ -40,10 +34,6 @@ const u16 = (bytes, at) => bytes[at] | (bytes[at + 1] << 8);
 const u32 = (bytes, at) => (u16(bytes, at) | (u16(bytes, at + 2) << 16)) >>> 0;
 const signatureAt = (bytes, at, last) => u32(bytes, at) === (0x4b50 | (last << 16)) >>> 0 && at + 4 <= bytes.length;
 
-function put(out, value, size) {
-  for (let i = 0; i < size; i += 1) out.push(Math.floor(value / 2 ** (8 * i)) & 0xff);
-}
-
 // The end of the central directory, searched from the end past a comment.
 function findEndRecord(bytes) {
   for (let at = bytes.length - END_RECORD; at >= 0 && bytes.length - at <= END_RECORD + 0xffff; at -= 1) {
@@ -53,8 +43,8 @@ function findEndRecord(bytes) {
 }
 
 // The entries of the archive `bytes`, in central directory order: { name
-// (as text), rawName, method, encrypted, crc, compressedSize, size, local
-// (where its local header starts), central (its record) }.
+// (as text), rawName (as stored), method, encrypted, crc, compressedSize,
+// size, local (where its local header starts) }.
 export function listEntries(bytes) {
   const end = findEndRecord(bytes);
   const count = u16(bytes, end + 10);
@@ -73,12 +63,10 @@ export function listEntries(bytes) {
       rawName: bytes.subarray(at + CENTRAL_HEADER, at + CENTRAL_HEADER + nameLength),
       method: u16(bytes, at + 10),
       encrypted: (flags & ENCRYPTED) !== 0,
-      nameFlags: flags & UTF8_NAME,
       crc: u32(bytes, at + 16),
       compressedSize: u32(bytes, at + 20),
       size: u32(bytes, at + 24),
       local,
-      central: bytes.subarray(at, at + length),
     };
     if (entry.size === 0xffffffff || entry.compressedSize === 0xffffffff || local === 0xffffffff) {
       throw new ZipError('it is a Zip64 archive, which cannot be read here');
@@ -107,8 +95,8 @@ export function unpack(bytes, entry) {
     // One byte more than claimed shows a lying entry without letting it grow.
     try {
       data = inflateSync(packed, { out: new Uint8Array(entry.size + 1) });
-    } catch (error) {
-      throw new ZipError(`its data is damaged (${error.message})`);
+    } catch {
+      throw new ZipError('Zlib error: data error');
     }
   } else {
     throw new ZipError('Compression method not supported');
@@ -117,84 +105,4 @@ export function unpack(bytes, entry) {
   if (data.length < entry.size) throw new ZipError('it ends before the size it claims');
   if (crc32(data) !== entry.crc) throw new ZipError('CRC error');
   return data;
-}
-
-// The local time as MS-DOS stores it: the date in the high half.
-function dosTimeNow() {
-  const now = new Date();
-  const date = (Math.max(now.getFullYear() - 1980, 0) << 9) | ((now.getMonth() + 1) << 5) | now.getDate();
-  const time = (now.getHours() << 11) | (now.getMinutes() << 5) | (now.getSeconds() >> 1);
-  return date * 0x10000 + time;
-}
-
-// A new archive: `bytes` (listed as `entries`) with `content` as the entry
-// `rawName` (stored: a region file is small text), in place of the entry
-// numbered `replaced` when given, else added after the others. Every other
-// entry's local part (header, data and data descriptor, up to the next
-// entry) and its record are copied; only offsets change.
-export function withFile(bytes, entries, { replaced = null, rawName, nameFlags = 0 }, content) {
-  const directoryAt = u32(bytes, findEndRecord(bytes) + 16);
-  const starts = entries.map((entry) => entry.local).sort((a, b) => a - b);
-  if (new Set(starts).size !== starts.length) throw new ZipError('two entries overlap');
-  const localEnd = (entry) => starts.find((start) => start > entry.local) ?? directoryAt;
-
-  const pieces = [bytes.subarray(0, starts.length ? starts[0] : directoryAt)];
-  let written = pieces[0].length;
-  const kept = entries.filter((_, i) => i !== replaced);
-  const newOffset = new Map();
-  for (const entry of [...kept].sort((a, b) => a.local - b.local)) {
-    newOffset.set(entry, written);
-    const local = bytes.subarray(entry.local, localEnd(entry));
-    pieces.push(local);
-    written += local.length;
-  }
-
-  const common = [];
-  put(common, nameFlags, 2);
-  put(common, 0, 2);
-  put(common, dosTimeNow(), 4);
-  put(common, crc32(content), 4);
-  put(common, content.length, 4);
-  put(common, content.length, 4);
-  put(common, rawName.length, 2);
-  put(common, 0, 2);
-  const local = [0x50, 0x4b, 3, 4];
-  put(local, VERSION_NEEDED, 2);
-  const newEntryAt = written;
-  pieces.push(Uint8Array.from([...local, ...common]), rawName, content);
-  written += local.length + common.length + rawName.length + content.length;
-
-  const central = [0x50, 0x4b, 1, 2];
-  put(central, MADE_ON_UNIX, 2);
-  put(central, VERSION_NEEDED, 2);
-  central.push(...common);
-  put(central, 0, 6);  // no comment, disk 0, no internal attributes
-  put(central, ORDINARY_FILE_ATTRIBUTES, 4);
-  put(central, newEntryAt, 4);
-  const newRecord = Uint8Array.from([...central, ...rawName]);
-
-  const records = kept.map((entry) => {
-    const record = Uint8Array.from(entry.central);
-    const offset = [];
-    put(offset, newOffset.get(entry), 4);
-    record.set(offset, 42);
-    return record;
-  });
-  records.splice(replaced ?? records.length, 0, newRecord);
-  const newDirectoryAt = written;
-  for (const record of records) {
-    pieces.push(record);
-    written += record.length;
-  }
-  const endRecord = [0x50, 0x4b, 5, 6];
-  put(endRecord, 0, 4);
-  put(endRecord, records.length, 2);
-  put(endRecord, records.length, 2);
-  put(endRecord, written - newDirectoryAt, 4);
-  put(endRecord, newDirectoryAt, 4);
-  const end = findEndRecord(bytes);
-  const comment = bytes.subarray(end + END_RECORD, end + END_RECORD + u16(bytes, end + 20));
-  put(endRecord, comment.length, 2);
-  pieces.push(Uint8Array.from(endRecord), comment);
-  return new Blob(pieces, { type: 'application/zip' });
 }
