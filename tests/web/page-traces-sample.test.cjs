@@ -78,7 +78,8 @@ async function main() {
     // Preview: the picture cut by the browser's clip path from the polygons added.
     await page.click('#preview-toggle');
     await settled(page);
-    assert.equal(await page.$eval('#preview canvas', (canvas) => canvas.style.clipPath), 'url("#clip-preview")');
+    const previewClip = await page.$eval('#preview canvas', (canvas) => getComputedStyle(canvas).clipPath);
+    assert.equal(previewClip, 'url("#clip-preview")');
     assert.equal((await page.$$('#clip-preview polygon')).length, added, 'one clip polygon for each polygon added');
     const fresh = await finish(page);
     assert.equal(fresh.name, 'region.txt');

@@ -58,15 +58,18 @@ const worker = new WorkerClient('trace-worker.js', (reason) => {
   document.body.classList.remove('busy');
 });
 // The page is busy while the worker has a question open.
-function ask(type, message = {}, transfer = []) {
+function ask(type, message = {}) {
   document.body.classList.add('busy');
-  return worker.ask(type, message, transfer).finally(() => document.body.classList.toggle('busy', worker.busy));
+  return worker.ask(type, message).finally(() => document.body.classList.toggle('busy', worker.busy));
 }
 
 // A picture file decoded, refused first as the command line refuses it
-// when it is a bitmap whose header promises more than the file holds.
+// when it is a bitmap whose headers (its first 54 bytes) promise more than
+// the file holds or than may be loaded.
+const BITMAP_HEADER_BYTES = 54;
 async function readPicture(blob) {
-  const { refusal } = await ask('bitmapRefusal', { start: new Uint8Array(await blob.slice(0, 54).arrayBuffer()), size: blob.size });
+  const start = new Uint8Array(await blob.slice(0, BITMAP_HEADER_BYTES).arrayBuffer());
+  const { refusal } = await ask('bitmapRefusal', { start, size: blob.size });
   if (refusal) throw new PictureRefusal(refusal);
   return decodePicture(blob);
 }
@@ -171,14 +174,12 @@ async function loadPicture(file) {
 function showPicture(picture, colour, section) {
   Object.assign(form, { picture, colour, section, tracing: false, accepted: 0, saved: true });
   const { width, height, rgba } = picture;
-  const previewCanvas = ui.preview.querySelector('canvas');
-  Object.assign(previewCanvas, { width, height });
-  previewCanvas.getContext('2d').putImageData(new ImageData(rgba, width, height), 0, 0);
-  previewCanvas.style.clipPath = 'url(#clip-preview)';
+  const image = new ImageData(rgba, width, height);
+  for (const canvas of [ui.bitmap, ui.preview.querySelector('canvas')]) {
+    Object.assign(canvas, { width, height });
+    canvas.getContext('2d').putImageData(image, 0, 0);
+  }
   fillClipPath($('clip-paths'), 'clip-preview', []);
-  ui.bitmap.width = width;
-  ui.bitmap.height = height;
-  ui.bitmap.getContext('2d').putImageData(new ImageData(rgba, width, height), 0, 0);
   ui.outline.setAttribute('viewBox', `0 0 ${width} ${height}`);
   zoom.apply();
   drawOutline([]);
@@ -207,7 +208,7 @@ async function shapeSection(section, bitmap, part) {
 }
 
 const skinPage = new SkinPage(
-  { root: $('skin'), name: $('skin-name'), windows: $('skin-windows'), defs: $('clip-paths'), download: $('download-skin') },
+  { root: $('skin'), name: $('skin-name'), windows: $('skin-windows'), defs: $('clip-paths') },
   ask, readPicture, shapeSection);
 
 $('download-skin').addEventListener('click', async () => {

@@ -10,10 +10,10 @@ import { listEntries, unpack, ZipError } from './zip.js';
 export class SkinRefusal extends Error {}
 
 export class SkinPage {
-  // `ui`: { root, name, windows, defs, download }; `ask(type, message,
-  // transfer)` questions the worker; `readPicture(blob)` decodes a bitmap
-  // or throws why it cannot; `onShape(section, picture, part)` opens a
-  // section's part in the form.
+  // `ui`: { root, name, windows, defs }; `ask(type, message)` questions
+  // the worker; `readPicture(blob)` decodes a bitmap or throws why it
+  // cannot; `onShape(section, picture, part)` opens a section's part in the
+  // form.
   constructor(ui, ask, readPicture, onShape) {
     Object.assign(this, { ui, ask, readPicture, onShape, skin: null, saved: true });
     this.view = new SkinView(ui.windows, ui.defs, (section) => this.shape(section));

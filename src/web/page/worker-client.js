@@ -26,14 +26,13 @@ export class WorkerClient {
     return this.pending.size > 0;
   }
 
-  // Resolves to the worker's answer to `type` with `message`; the buffers
-  // in `transfer` move to the worker.
-  ask(type, message = {}, transfer = []) {
+  // Resolves to the worker's answer to `type` with `message`.
+  ask(type, message = {}) {
     if (this.failure) return Promise.reject(this.failure);
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
       this.pending.set(id, { resolve, reject });
-      this.worker.postMessage({ id, type, ...message }, transfer);
+      this.worker.postMessage({ id, type, ...message });
     });
   }
 
