@@ -67,6 +67,12 @@ std::string PictureFileRefusal(const std::string& start, double size) {
   return BitmapRefusal(start, static_cast<int64_t>(size), kMaxDecodedBytes);
 }
 
+// Why a picture of `width` x `height` pixels cannot be loaded, as the window
+// words it; empty when it can.
+std::string PictureRefusalForSize(double width, double height) {
+  return PictureSizeRefusal(static_cast<int64_t>(width), static_cast<int64_t>(height), kMaxDecodedBytes);
+}
+
 // The status line as the window words it, with its notice when the outline
 // on offer covers no pixel of the picture.
 std::string Status(const TraceSession& session) {
@@ -167,6 +173,7 @@ val ArchiveWithRegion(const SkinSession& skin) {
 
 EMSCRIPTEN_BINDINGS(quorvel) {
   emscripten::function("bitmapRefusal", &PictureFileRefusal);
+  emscripten::function("pictureSizeRefusal", &PictureRefusalForSize);
   emscripten::enum_<ExactStyle>("ExactStyle")
       .value("Rectangles", ExactStyle::Rectangles)
       .value("Outlines", ExactStyle::Outlines);

@@ -191,14 +191,16 @@ async function main() {
       await page.screenshot({ path: process.env.QUORVEL_SCREENSHOT });
     }
 
-    // A file that is no picture, and a bitmap cut short (which the browser
-    // would decode with blank rows), are refused in the window's words, the
-    // second as quorvel-cli refuses it; the picture loaded before stays.
-    const truncated = path.join(sourceDir, 'tests/data/hostile/truncated.bmp');
+    // A file that is no picture is refused in the window's words; a bitmap
+    // cut short (which the browser would decode with blank rows) and
+    // pictures too large, as quorvel-cli refuses them; the picture loaded
+    // before stays.
+    const hostile = (name) => path.join(sourceDir, 'tests/data/hostile', name);
     const refusals = [
-      { file: path.join(sourceDir, 'tests/data/hostile/not-a-picture.bmp'),
-        reason: 'The file is not a picture this browser can read.' },
-      { file: truncated, reason: cliPictureRefusal(cli, truncated) },
+      { file: hostile('not-a-picture.bmp'), reason: 'The file is not a picture this browser can read.' },
+      ...['truncated.bmp', 'huge-header.bmp', 'bomb.png'].map((name) => ({
+        file: hostile(name), reason: cliPictureRefusal(cli, hostile(name)),
+      })),
     ];
     for (const { file, reason } of refusals) {
       const [dialog] = await Promise.all([page.waitForEvent('dialog'), page.setInputFiles('#load', file)]);

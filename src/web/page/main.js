@@ -63,15 +63,16 @@ function ask(type, message = {}) {
   return worker.ask(type, message).finally(() => document.body.classList.toggle('busy', worker.busy));
 }
 
-// A picture file decoded, refused first as the command line refuses it
-// when it is a bitmap whose headers (its first 54 bytes) promise more than
-// the file holds or than may be loaded.
+// A picture file decoded, refused as the command line refuses it: a bitmap
+// whose headers (its first 54 bytes) promise more than the file holds or
+// than may be loaded, before it is decoded; any picture too large, before
+// its pixels are read.
 const BITMAP_HEADER_BYTES = 54;
 async function readPicture(blob) {
   const start = new Uint8Array(await blob.slice(0, BITMAP_HEADER_BYTES).arrayBuffer());
   const { refusal } = await ask('bitmapRefusal', { start, size: blob.size });
   if (refusal) throw new PictureRefusal(refusal);
-  return decodePicture(blob);
+  return decodePicture(blob, async (width, height) => (await ask('sizeRefusal', { width, height })).refusal);
 }
 
 const form = {

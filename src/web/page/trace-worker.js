@@ -61,6 +61,9 @@ const handlers = {
   bitmapRefusal({ start, size }) {
     return { refusal: core.bitmapRefusal(start, size) };
   },
+  sizeRefusal({ width, height }) {
+    return { refusal: core.pictureSizeRefusal(width, height) };
+  },
   // `bytes`: the archive; `entries`: its listing, { name (as stored), size }
   // each, in central directory order. The skin open stays until the new one
   // is in.
