@@ -21,6 +21,12 @@ std::string ArchiveTooLarge(const std::string& archive) {
          " bytes).";
 }
 
+std::optional<std::string> ArchiveSizeRefusal(const std::string& archive, std::uint64_t size) {
+  if (size == 0) return ArchiveRefusal(archive, "is empty");
+  if (size > static_cast<std::uint64_t>(kMaxSkinArchiveBytes)) return ArchiveTooLarge(archive);
+  return std::nullopt;
+}
+
 std::string DamagedEntry(const std::string& name, const std::string& why) {
   return "holds \"" + name + "\", which is damaged (" + why + ")";
 }

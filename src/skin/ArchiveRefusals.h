@@ -3,6 +3,8 @@
 // reader read it (libzip on the command line, the page's own in the
 // browser), and whoever wrote it anew.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quorvel {
@@ -21,6 +23,10 @@ std::string ArchiveUnwritable(const std::string& archive, const std::string& why
 
 // `archive` larger than a skin may be (kMaxSkinArchiveBytes).
 std::string ArchiveTooLarge(const std::string& archive);
+
+// Why `archive`, of `size` bytes, is refused before it is read: it is empty,
+// or larger than a skin may be. None when it may be read.
+std::optional<std::string> ArchiveSizeRefusal(const std::string& archive, std::uint64_t size);
 
 // Why an archive is refused whose entry `name` could not be unpacked for
 // `why`, worded for ArchiveRefusal.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "grid/BitmapHeader.h"
+#include "skin/ArchiveRefusals.h"
 #include "tracer/StatusText.h"
 #include "web/SkinSession.h"
 #include "web/TraceSession.h"
@@ -98,6 +99,11 @@ std::vector<T> VectorOf(const val& array, T (*element)(const val&)) {
   return elements;
 }
 
+// Why an archive named `archive` of `size` bytes is refused before it is read.
+std::string SkinArchiveSizeRefusal(const std::string& archive, double size) {
+  return ArchiveSizeRefusal(archive, static_cast<uint64_t>(size)).value_or("");
+}
+
 // `bytes`: the archive; `entries`: its listing, { name (as stored), size } each.
 std::string OpenSkin(SkinSession& skin, const std::string& archive, const std::string& bytes, const val& entries) {
   const auto entry = [](const val& e) {
@@ -174,6 +180,8 @@ val ArchiveWithRegion(const SkinSession& skin) {
 EMSCRIPTEN_BINDINGS(quorvel) {
   emscripten::function("bitmapRefusal", &PictureFileRefusal);
   emscripten::function("pictureSizeRefusal", &PictureRefusalForSize);
+  emscripten::function("skinArchiveSizeRefusal", &SkinArchiveSizeRefusal);
+  emscripten::function("archiveUnreadable", &ArchiveUnreadable);
   emscripten::enum_<ExactStyle>("ExactStyle")
       .value("Rectangles", ExactStyle::Rectangles)
       .value("Outlines", ExactStyle::Outlines);

@@ -38,8 +38,7 @@ class SkinSession::Files : public SkinFiles {
 
 std::optional<std::string> SkinSession::Open(std::string archive, std::string bytes, std::vector<SkinEntry> entries) {
   archive_ = std::move(archive);
-  if (bytes.empty()) return ArchiveRefusal(archive_, "is empty");
-  if (bytes.size() > static_cast<std::uint64_t>(kMaxSkinArchiveBytes)) return ArchiveTooLarge(archive_);
+  if (auto refusal = ArchiveSizeRefusal(archive_, bytes.size())) return refusal;
   std::set<std::string> names;
   for (const SkinEntry& entry : entries) {
     if (!names.insert(entry.name).second) return ArchiveUnreadable(archive_, kTwinEntries);

@@ -86,6 +86,13 @@ async function chooseSkin(page, archive) {
   await chooser.setFiles(archive);
 }
 
+// The skin `name` opened and its windows shown. (The page is not busy
+// while it reads the archive's file between two questions to its worker.)
+async function shown(page, name) {
+  await page.locator('#skin-name', { hasText: name }).waitFor();
+  await settled(page);
+}
+
 // The clip path's polygons of the window `section`, or null when it is shown
 // as the plain rectangle.
 async function clipOf(page, section) {
@@ -94,6 +101,13 @@ async function clipOf(page, section) {
   if (!clip) return null;
   const id = clip.match(/url\("?#([^")]+)"?\)/)[1];
   return page.$$eval(`#${id} polygon`, (polygons) => polygons.map((polygon) => polygon.getAttribute('points')));
+}
+
+// `archive`: a file (sparse) larger than any skin may be.
+function tooLarge(archive) {
+  fs.writeFileSync(archive, '');
+  fs.truncateSync(archive, 300 << 20);
+  return archive;
 }
 
 // Archives quorvel-cli refuses, in `work` beside `skin` (an archive whose
@@ -130,6 +144,7 @@ function hostileArchives(work, skin) {
       for (let at = local + 100; at < local + 160; at += 1) bytes[at] ^= 0x55;
     }),
     changed('cut-short.wsz', (bytes) => Buffer.concat([bytes.subarray(0, bytes.length / 2), bytes.subarray(-22)])),
+    tooLarge(path.join(work, 'too-large.wsz')),
   ];
 }
 
@@ -144,8 +159,7 @@ async function main() {
 
     const archive = makeSkin(work);
     await chooseSkin(page, archive);
-    await settled(page);
-    assert.equal(await page.textContent('#skin-name'), 'sky.wsz');
+    await shown(page, 'sky.wsz');
     assert.deepEqual(await page.$$eval('#skin-windows figure', (figures) => figures.map((f) => f.dataset.section)),
       ['Normal', 'WindowShade', 'Equalizer', 'EqualizerWS'], 'the four windows, stacked as a player stacks them');
     assert.equal(await clipOf(page, 'Normal'), null, 'no section: the plain rectangle');
@@ -183,6 +197,17 @@ async function main() {
     }
     console.log(`ok - WindowShade shaped (${offered} rectangles) and the archive downloaded`);
 
+    // Dropped on the page, the downloaded skin opens as from the chooser.
+    const dataTransfer = await page.evaluateHandle(([bytes, name]) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(bytes)], name));
+      return transfer;
+    }, [[...fs.readFileSync(downloaded)], 'dropped.wsz']);
+    await page.dispatchEvent('main', 'drop', { dataTransfer });
+    await shown(page, 'dropped.wsz');
+    assert.equal((await clipOf(page, 'WindowShade')).length, offered, 'the shaped section came along');
+    console.log('ok - a skin dropped on the page opens');
+
     // Hostile archives: refused whole, in quorvel-cli's words, and the skin
     // open before stays.
     for (const hostile of hostileArchives(work, archive)) {
@@ -192,7 +217,7 @@ async function main() {
         '\n\nNothing has been changed.');
       await dialog.accept();
       await settled(page);
-      assert.equal(await page.textContent('#skin-name'), 'sky.wsz');
+      assert.equal(await page.textContent('#skin-name'), 'dropped.wsz');
       console.log(`ok - ${name} refused as quorvel-cli refuses it`);
     }
     // With QUORVEL_SKIN_SCREENSHOT=FILE.png, Normal shaped too (its

@@ -22,20 +22,22 @@ export class SkinPage {
   // Opens the archive `file`, refusing it whole, before any of it is shown,
   // as the command line refuses it.
   async open(file) {
+    // An archive too large is refused before it takes the page's memory.
+    const { refusal: sizeRefusal } = await this.ask('skinArchiveSize', { archive: file.name, size: file.size });
+    if (sizeRefusal) throw new SkinRefusal(sizeRefusal);
     const bytes = new Uint8Array(await file.arrayBuffer());
-    let entries = [];
-    let unreadable = null;
+    let entries;
     try {
       entries = listEntries(bytes);
     } catch (error) {
       if (!(error instanceof ZipError)) throw error;
-      unreadable = `Cannot read the archive "${file.name}": ${error.message}.`;
+      const { refusal } = await this.ask('skinArchiveUnreadable', { archive: file.name, why: error.message });
+      throw new SkinRefusal(refusal);
     }
-    // The archive's size is judged first, as the command line judges it
-    // before reading it, then the listing, names as stored.
+    // Names as stored, as the command line judges them.
     const listing = entries.map(({ rawName, size }) => ({ name: rawName, size }));
     const { refusal, folderFiles } = await this.ask('openSkin', { archive: file.name, bytes, entries: listing });
-    if (refusal || unreadable) throw new SkinRefusal(refusal || unreadable);
+    if (refusal) throw new SkinRefusal(refusal);
     // Every entry is unpacked once, so that damage anywhere refuses the
     // archive before a word of it is used or carried over. An encrypted
     // entry cannot be, and counts as unreadable where it is needed.

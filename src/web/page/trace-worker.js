@@ -64,6 +64,13 @@ const handlers = {
   sizeRefusal({ width, height }) {
     return { refusal: core.pictureSizeRefusal(width, height) };
   },
+  skinArchiveSize({ archive, size }) {
+    return { refusal: core.skinArchiveSizeRefusal(archive, size) };
+  },
+  // `why`: the page's zip reader's words for an archive it cannot list.
+  skinArchiveUnreadable({ archive, why }) {
+    return { refusal: core.archiveUnreadable(archive, why) };
+  },
   // `bytes`: the archive; `entries`: its listing, { name (as stored), size }
   // each, in central directory order. The skin open stays until the new one
   // is in.
