@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 #include <utility>
 
-#include "region/RegionFileReader.h"
 #include "region/RegionSections.h"
 #include "skin/ArchiveRefusals.h"
 #include "skin/SkinPartFit.h"
@@ -104,13 +102,12 @@ std::vector<SkinSession::Window> SkinSession::Windows(const std::vector<BitmapSi
       window.fits = !fit.tooSmall;
       window.note = fit.tooSmall.value_or(fit.sizeNote);
     }
-    if (intent_.region && HasSection(*intent_.region, part.section)) {
-      std::istringstream in(*intent_.region);
-      const RegionReadResult read = ReadRegionSection(in, part.section);
-      if (const auto* section = std::get_if<RegionSection>(&read)) {
+    // The polygons as written: a page player draws them, not a conversion.
+    if (const auto own = OwnSection(intent_, part)) {
+      if (const auto* section = std::get_if<RegionSection>(&*own)) {
         window.polygons = PolygonList(section->polygons);
       } else {
-        window.note = "the region file's section cannot be read: " + std::get<RegionReadError>(read).message;
+        window.note = "region file: " + std::get<RegionReadError>(*own).message;
       }
     }
     windows.push_back(std::move(window));
