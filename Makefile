@@ -9,8 +9,9 @@
 # honoured), `make uninstall` removes it again; `make package` builds the
 # Debian package and `make package-test` checks it.
 #
-# `make web` builds the page into build/web/ (the core compiled to
-# WebAssembly with Emscripten, in its own tree build/web-wasm), `make
+# `make web` builds the page into build/web/ (the core and the skin layer
+# compiled to WebAssembly with Emscripten, in its own tree build/web-wasm,
+# beside fflate from npm, pinned in src/web/package-lock.json), `make
 # serve-web` serves it on localhost, `make web-test` checks the page's module
 # and the page itself in headless Chromium against quorvel-cli, `make
 # web-bench` times the page against quorvel-cli on 2048 x 2048 pictures.
