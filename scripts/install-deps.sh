@@ -13,7 +13,8 @@ packages=(
   clang libclang-rt-dev
   dpkg-dev file lintian desktop-file-utils bash-completion groff-base
 )
-[ "${1:-}" = "--web" ] && packages+=(emscripten chromium)
+# python3: the page's skin tests make and read zip archives with its own zip code.
+[ "${1:-}" = "--web" ] && packages+=(emscripten chromium python3)
 
 missing=()
 for p in "${packages[@]}"; do
