@@ -2,9 +2,10 @@
 #include <sstream>
 
 #include "cli/Commands.h"
+#include "cli/InputFile.h"
 #include "cli/JsonWriter.h"
+#include "cli/OutlineReport.h"
 #include "cli/ReadingVerdicts.h"
-#include "cli/SkinFiles.h"
 #include "picture/PictureFile.h"
 #include "region/RegionConversion.h"
 #include "region/RegionFileReader.h"

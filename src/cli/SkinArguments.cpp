@@ -1,6 +1,6 @@
 #include "cli/CommandArguments.h"
 #include "cli/CommonOptions.h"
-#include "cli/SkinLayout.h"
+#include "skin/SkinLayout.h"
 
 namespace quorvel {
 

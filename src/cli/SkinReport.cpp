@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ColourWarnings.h"
 #include "cli/JsonWriter.h"
 #include "cli/ReadingVerdicts.h"
 
@@ -63,6 +64,16 @@ std::string SourceText(const SectionTrace& section) {
   return "colour " + colour + (section.source == SectionTrace::Source::Auto ? " (auto, the top-left pixel)" : " (given)");
 }
 
+// Signs of a wrong colour, or what players read otherwise in the old section.
+std::vector<std::string> Warnings(const SectionTrace& section) {
+  std::vector<std::string> warnings;
+  if (section.signs) warnings = ColourWarnings(*section.signs);
+  for (const RegionWarning& warning : section.regionWarnings) {
+    warnings.push_back("region file line " + std::to_string(warning.line) + ": " + warning.message);
+  }
+  return warnings;
+}
+
 std::size_t CountWritten(const SkinRun& run) {
   return static_cast<std::size_t>(
       std::count_if(run.sections.begin(), run.sections.end(), [](const SectionTrace& s) { return s.Written(); }));
@@ -82,7 +93,7 @@ void WriteSection(JsonWriter& json, const SectionTrace& section) {
   section.hiddenPixels ? json.Number(*section.hiddenPixels) : json.Null();
   json.Key("outcome").String(OutcomeName(section.outcome)).Key("note").String(section.note).Key("warnings");
   json.BeginArray();
-  for (const std::string& warning : section.warnings) json.String(warning);
+  for (const std::string& warning : Warnings(section)) json.String(warning);
   json.EndArray();
   json.Key("polygons").Number(section.polygons.size()).Key("vertices").Number(section.polygons.VertexCount());
   json.Key("exact");
@@ -123,7 +134,7 @@ std::string SkinSectionsText(const SkinRun& run) {
       text += indent + "note: the old polygons' alternate and winding fill differ by " +
               Plural(static_cast<std::size_t>(section.fillRulesDisagree), "pixel", "pixels") + "\n";
     }
-    for (const std::string& warning : section.warnings) text += indent + "warning: " + warning + "\n";
+    for (const std::string& warning : Warnings(section)) text += indent + "warning: " + warning + "\n";
   }
   return text;
 }
