@@ -29,7 +29,7 @@ class SkinFolder : public SkinFiles {
   static std::variant<std::unique_ptr<SkinFolder>, SkinError> Open(const std::string& path);
 
   const std::vector<std::string>& Names() const override { return names_; }
-  // Files larger than a decoded picture may be are refused unread.
+  // Files larger than a skin's file may be (kMaxSkinFileBytes) are refused unread.
   std::variant<std::string, SkinError> Read(const std::string& name) const override;
 
   // Where the file `name` of the folder lies.
