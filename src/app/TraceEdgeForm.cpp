@@ -16,6 +16,7 @@
 #include "app/ContextIDs.h"
 #include "app/FinishStep.h"
 #include "app/FormTexts.h"
+#include "app/OpenedRegionFile.h"
 #include "tracer/StatusText.h"
 #include "app/RegionPreview.h"
 #include "app/WindowSizing.h"
@@ -190,7 +191,13 @@ void TraceEdgeForm::ConnectControls() {
       *setArea_, *pBox_, *statusBar_, colourRule_.chosen, [this](Colour colour) { SetChosenColour(colour); },
       [this](const WorkingArea& area) { cycle_.SelectArea(area); }, this);
   preview_ = new RegionPreview(*this, *pBox_, *statusBar_,
-                               {[this] { return cycle_.AcceptedTraces(); }, [this] { return colourRule_; }});
+                               {[this] { return openedRegion_->WithAccepted(cycle_.AcceptedTraces()); },
+                                [this] { return colourRule_; }});
+  openedRegion_ = new OpenedRegionFile({*this, comDlg_, dialogs_, *pBox_, *statusBar_, *preview_},
+                                       [this](StepGate::Command command) { gate_.Submit(std::move(command)); });
+  // Finish offers the opened file's folder, to append to it.
+  connect(openedRegion_, &OpenedRegionFile::Opened, this,
+          [this](const QString& path) { regionFolder_ = QFileInfo(path).absolutePath(); });
 }
 
 // A click deferred past a trace step runs only if its button is still
@@ -368,6 +375,7 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   pBox_->ClearDrawing();
   SetCaptionBold(*setArea_, false);
   pBox_->SetPointer(PictureSurface::Pointer::UpArrow);
+  openedRegion_->PictureLoaded();
   preview_->PictureLoaded();
   // Enter now starts tracing, not the button that loaded the picture.
   pBox_->setFocus();

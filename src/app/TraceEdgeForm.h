@@ -27,6 +27,7 @@ namespace quorvel {
 class ClickLabel;
 class ColourSwatch;
 class DialogService;
+class OpenedRegionFile;
 class PictureSurface;
 class RegionPreview;
 
@@ -84,6 +85,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   QLabel& StatusBar() const { return *statusBar_; }
   QPushButton* DefaultButton() const { return defaultButton_; }
   RegionPreview& Preview() const { return *preview_; }
+  OpenedRegionFile& OpenedRegion() const { return *openedRegion_; }
 
   // Whether loading another bitmap or closing asks first: false from a
   // load through the Open dialog or a drop, or from an Add however the
@@ -175,6 +177,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   QLabel* statusBar_ = nullptr;
   QPushButton* defaultButton_ = nullptr;
   RegionPreview* preview_ = nullptr;
+  OpenedRegionFile* openedRegion_ = nullptr;
 };
 
 }  // namespace quorvel
