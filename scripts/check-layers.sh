@@ -3,17 +3,18 @@
 # Checks that every folder under SRC_DIR (default: the project's src/) is a
 # known layer, that its files include only from their own layer or from
 # layers below it, that its library links only layers below it, and that the
-# core (grid, tracer, region) includes nothing of Qt. Prints every
+# plain C++ layers (the core: grid, tracer, region; and skin and web, which
+# the page builds without Qt) include and link nothing of Qt. Prints every
 # offence and exits 1 if there is one. docs/ARCHITECTURE.md draws the layers.
 set -uo pipefail
 
 src="${1:-$(cd "$(dirname "$0")/../src" && pwd)}"
 
 # Each layer's rank: a file may include from a layer of lower rank, or from
-# its own folder. cli and toolkit stand side by side and see nothing of
-# each other. web (the page's module) stands on the core alone.
-declare -A rank=([grid]=0 [tracer]=1 [region]=2 [disk]=3 [picture]=3 [web]=3 [cli]=4 [toolkit]=4 [app]=5)
-core=" grid tracer region "
+# its own folder. cli, toolkit and web (the page's module) stand side by
+# side and see nothing of each other; all three may use skin.
+declare -A rank=([grid]=0 [tracer]=1 [region]=2 [disk]=3 [picture]=3 [skin]=4 [web]=5 [cli]=5 [toolkit]=5 [app]=6)
+plain=" grid tracer region skin web "
 
 offences=0
 offence() {
@@ -42,8 +43,8 @@ for dir in "$src"/*/; do
         elif ! allowed "$layer" "$used"; then
           offence "$name:$line: layer $layer includes from $used, which is not below it"
         fi
-      elif [[ "$core" == *" $layer "* && "$text" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Q|qt)[^\>]*\> ]]; then
-        offence "$name:$line: the core ($layer) includes Qt: ${text#*#}"
+      elif [[ "$plain" == *" $layer "* && "$text" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Q|qt)[^\>]*\> ]]; then
+        offence "$name:$line: $layer is plain C++ and includes Qt: ${text#*#}"
       fi
     done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file")
   done < <(find "$dir" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
@@ -56,8 +57,8 @@ for dir in "$src"/*/; do
       allowed "$layer" "$used" ||
         offence "src/$layer/CMakeLists.txt: links quorvel_$used, which is not below $layer"
     done < <(tr '\n' ' ' <"$dir/CMakeLists.txt" | grep -o 'target_link_libraries([^)]*)' | grep -o 'quorvel_[a-z]*' | sort -u)
-    if [[ "$core" == *" $layer "* ]] && grep -q 'Qt6::' "$dir/CMakeLists.txt"; then
-      offence "src/$layer/CMakeLists.txt: the core ($layer) links Qt"
+    if [[ "$plain" == *" $layer "* ]] && grep -q 'Qt6::' "$dir/CMakeLists.txt"; then
+      offence "src/$layer/CMakeLists.txt: $layer is plain C++ and links Qt"
     fi
   fi
 done

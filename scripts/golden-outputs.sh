@@ -2,7 +2,8 @@
 # Usage: scripts/golden-outputs.sh BUILD_DIR OUT_DIR
 # Saves what quorvel-cli writes and prints (files, standard output, standard
 # error, exit codes) for the sample skin, the picture fixtures under
-# tests/data and the benchmark inputs, so that two builds can be compared
+# tests/data, the benchmark inputs and skins (folders and archives) built
+# from the sample, so that two builds can be compared
 # with `diff -r`. Pictures are copied into OUT_DIR/inputs and the commands
 # run there with relative paths, so no message names a folder of this
 # machine.
@@ -66,4 +67,66 @@ for region in *.region.txt; do
     run "$region.$picture.check" check "$region" "$picture" --diff "../runs/$region.$picture.diff.png"
   done
   run "$region.missing-section.check" check "$region" trace-block.bmp --section NoSuchSection
+done
+
+# Whole skins built from the sample: a folder, one sized by skin.hints, and
+# a zip archive (its files in one folder, with a region file) written with
+# fixed dates so that its bytes are the same on every run. Each section's
+# shape comes from a colour given, auto, the skin's region file or nothing.
+mkdir -p skins/folder skins/hinted
+for bitmap in main titlebar eqmain; do cp skin.bmp "skins/folder/$bitmap.bmp"; done
+cp skin.bmp skins/hinted/main.bmp
+cp skin.bmp skins/hinted/TitleBar.BMP
+printf '[Skin]\r\nmainwinWidth=240\r\nmainwinHeight=100\r\n' >skins/hinted/SKIN.HINTS
+python3 - skins/folder skins/archive.wsz "$root/tests/data/cli/overlap.region.txt" <<'PY'
+import os, sys, zipfile
+folder, archive, region = sys.argv[1:]
+with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as out:
+    entries = [(name, os.path.join(folder, name)) for name in sorted(os.listdir(folder))] + [("Region.txt", region)]
+    for name, path in entries:
+        info = zipfile.ZipInfo("archive/" + name, date_time=(2020, 1, 1, 0, 0, 0))
+        info.external_attr = 0o100644 << 16
+        info.compress_type = zipfile.ZIP_DEFLATED
+        with open(path, "rb") as f:
+            out.writestr(info, f.read())
+PY
+cp skins/archive.wsz skins/in-place.wsz
+
+# An archive's entries without the dates (a new entry carries the time it
+# was written): name, size, CRC and the region file's bytes.
+entries() {
+  python3 - "$1" >"$out/runs/$2" <<'PY'
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    for info in archive.infolist():
+        print(info.filename, info.file_size, "%08x" % info.CRC, info.external_attr >> 16)
+        if info.filename.lower().endswith("region.txt"):
+            sys.stdout.write(archive.read(info).decode("latin-1"))
+PY
+}
+
+run skin.folder.no-colour skin skins/folder --dry-run
+run skin.folder.auto-json skin skins/folder --colour auto --dry-run --json
+run skin.folder.pick-outside skin skins/folder --colour Normal=400,0 --dry-run
+run skin.folder.write skin skins/folder --colour Normal=auto --colour Equalizer=0,0
+cp skins/folder/region.txt "$out/runs/skin.folder.write.region.txt"
+run skin.folder.refuse skin skins/folder --colour auto
+run skin.folder.merge skin skins/folder --merge --colour Equalizer=auto --mode solid
+cp skins/folder/region.txt "$out/runs/skin.folder.merge.region.txt"
+run skin.folder.convert-json skin skins/folder --replace --reading winding --json
+cp skins/folder/region.txt "$out/runs/skin.folder.convert.region.txt"
+run skin.hinted skin skins/hinted --colour auto -o ../runs/skin.hinted.region.txt
+run skin.archive.dry-run skin skins/archive.wsz --dry-run
+run skin.archive.beside skin skins/archive.wsz --replace --colour Normal=auto --colour WindowShade=1,1
+run skin.archive.beside-refused skin skins/archive.wsz --merge --colour auto
+entries skins/archive-region.wsz skin.archive-region.entries && rm skins/archive-region.wsz
+run skin.archive.in-place skin skins/in-place.wsz --merge --in-place --colour Equalizer=auto --json
+entries skins/in-place.wsz skin.in-place.entries && rm skins/in-place.wsz
+run skin.several skin skins/hinted skins/archive.wsz skins/missing --dry-run --colour auto
+
+# Region fixtures converted to rectangles.
+for region in *.region.txt; do
+  run "$region.convert" convert "$region" -o -
+  run "$region.convert-winding-json" convert "$region" --reading winding --section Normal --json \
+    -o "../runs/$region.converted.txt"
 done

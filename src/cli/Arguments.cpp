@@ -8,7 +8,7 @@
 #include <limits>
 #include <utility>
 
-#include "cli/SkinLayout.h"
+#include "skin/SkinLayout.h"
 
 namespace quorvel {
 

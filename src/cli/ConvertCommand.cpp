@@ -4,7 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/OutlineReport.h"
 #include "cli/ReadingVerdicts.h"
-#include "cli/SkinFiles.h"
+#include "cli/InputFile.h"
 #include "picture/PictureFile.h"
 #include "region/RegionConversion.h"
 #include "region/RegionFileReader.h"

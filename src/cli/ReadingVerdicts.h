@@ -1,17 +1,12 @@
 #pragma once
 // How `skin` and `convert` word the readings a section is exact under.
 
-#include <array>
 #include <cstddef>
-#include <iterator>
 #include <string>
 
 #include "region/RegionReadings.h"
 
 namespace quorvel {
-
-// Whether a section is exact under each of kAllReadings, in that order.
-using ExactReadings = std::array<bool, std::size(kAllReadings)>;
 
 // "exact under union and bbox; alternate and winding differ"
 std::string ExactnessText(const ExactReadings& exact);

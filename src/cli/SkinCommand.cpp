@@ -5,13 +5,15 @@
 #include <system_error>
 
 #include "cli/Commands.h"
-#include "cli/SkinArchive.h"
-#include "cli/SkinFolder.h"
+#include "cli/InputFile.h"
+#include "cli/SkinPicture.h"
 #include "cli/SkinReport.h"
-#include "region/RegionFileReader.h"
-#include "region/RegionSections.h"
 #include "disk/SafeFile.h"
 #include "disk/WriteLock.h"
+#include "region/RegionSections.h"
+#include "skin/SkinArchive.h"
+#include "skin/SkinFolder.h"
+#include "skin/SkinShape.h"
 
 namespace quorvel {
 
@@ -22,11 +24,9 @@ namespace {
 struct OpenSkin {
   std::unique_ptr<SkinFolder> folder;
   std::unique_ptr<SkinArchive> archive;
+  SkinIntent intent;                     // its own region file and hints
   std::string regionName;                // the region file's name in the skin, as found or new
-  bool regionFound = false;              // the skin holds a region file, under regionName
   std::optional<std::string> oldRegion;  // the bytes of the region file being replaced, if there is one
-  std::optional<std::string> ownRegion;  // the bytes of the skin's own region file, what its author meant
-  std::optional<MainWindowSize> hints;   // the main window's size from skin.hints
   std::optional<WriteLock> lock;         // on the target, from reading the old region file to the rename
 
   const SkinFiles& Files() const {
@@ -34,6 +34,18 @@ struct OpenSkin {
     return *archive;
   }
 };
+
+CliFailure Failure(const SkinError& error) {
+  switch (error.kind) {
+    case SkinError::Kind::Unreadable:
+      return {ExitCode::InputUnreadable, error.message};
+    case SkinError::Kind::Unwritable:
+      return {ExitCode::OutputUnwritable, error.message};
+    case SkinError::Kind::ColourOutside:
+      return {ExitCode::Usage, "--colour " + error.message};
+  }
+  return {ExitCode::InputUnreadable, error.message};
+}
 
 // The new archive of a skin that is not rewritten in place: "NAME-region.EXT" beside it.
 std::string ArchiveBeside(const std::string& path) {
@@ -46,28 +58,19 @@ std::variant<OpenSkin, CliFailure> Open(const std::string& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
     auto opened = SkinFolder::Open(path);
-    if (auto* failure = std::get_if<CliFailure>(&opened)) return *failure;
+    if (auto* error = std::get_if<SkinError>(&opened)) return Failure(*error);
     skin.folder = std::move(std::get<std::unique_ptr<SkinFolder>>(opened));
   } else if (IsExistingFile(path)) {
     auto opened = SkinArchive::Open(path);
-    if (auto* failure = std::get_if<CliFailure>(&opened)) return *failure;
+    if (auto* error = std::get_if<SkinError>(&opened)) return Failure(*error);
     skin.archive = std::move(std::get<std::unique_ptr<SkinArchive>>(opened));
   } else {
     return CliFailure{ExitCode::InputUnreadable, "there is no skin folder or archive \"" + path + "\"."};
   }
-  const std::optional<std::string> found = FindRegionFile(skin.Files().Names());
-  skin.regionFound = found.has_value();
-  skin.regionName = found.value_or(std::string(kRegionFileName));
-  if (found) {
-    auto own = skin.Files().Read(*found);
-    if (auto* failure = std::get_if<CliFailure>(&own)) return *failure;
-    skin.ownRegion = std::get<std::string>(std::move(own));
-  }
-  // Hints that cannot be read leave the parts at their usual size.
-  if (const auto hints = FindHintsFile(skin.Files().Names())) {
-    const auto bytes = skin.Files().Read(*hints);
-    if (const auto* text = std::get_if<std::string>(&bytes)) skin.hints = ReadMainWindowSize(*text);
-  }
+  auto intent = ReadSkinIntent(skin.Files());
+  if (auto* error = std::get_if<SkinError>(&intent)) return Failure(*error);
+  skin.intent = std::get<SkinIntent>(std::move(intent));
+  skin.regionName = skin.intent.regionName.value_or(std::string(kRegionFileName));
   return skin;
 }
 
@@ -95,7 +98,7 @@ std::optional<CliFailure> ChooseTarget(const SkinOptions& options, OpenSkin& ski
                  : options.inPlace ? run.path
                                    : ArchiveBeside(run.path);
     if (skin.folder) {
-      if (auto failure = skin.folder->RefuseLinkOutside(skin.regionName)) return failure;
+      if (auto error = skin.folder->RefuseLinkOutside(skin.regionName)) return Failure(*error);
     }
   }
   if (auto failure = LockTarget(options, skin, run)) return failure;
@@ -103,12 +106,14 @@ std::optional<CliFailure> ChooseTarget(const SkinOptions& options, OpenSkin& ski
     exists = IsExistingFile(run.target);
     if (exists) old = ReadInputFile(run.target);
   } else {
-    exists = skin.regionFound;
+    exists = skin.intent.regionName.has_value();
     // Read again now that the lock is held: what another writer finished
     // meanwhile is built on, not lost.
     if (exists) {
-      old = skin.Files().Read(skin.regionName);
-      if (const auto* bytes = std::get_if<std::string>(&old)) skin.ownRegion = *bytes;
+      auto again = skin.Files().Read(skin.regionName);
+      if (auto* error = std::get_if<SkinError>(&again)) return Failure(*error);
+      skin.intent.region = std::get<std::string>(std::move(again));
+      old = *skin.intent.region;
     }
   }
   if (auto* failure = std::get_if<CliFailure>(&old)) return *failure;
@@ -130,31 +135,26 @@ std::optional<CliFailure> ChooseTarget(const SkinOptions& options, OpenSkin& ski
   return std::nullopt;
 }
 
-// The section of the skin's own region file for `part`: none when the file
-// or the section is not there, else its polygons or why they cannot be read.
-std::optional<RegionReadResult> OwnSection(const OpenSkin& skin, const SkinPart& part) {
-  if (!skin.ownRegion || !HasSection(*skin.ownRegion, part.section)) return std::nullopt;
-  std::istringstream in(*skin.ownRegion);
-  return ReadRegionSection(in, part.section);
-}
-
-// One section, from the colour given, else from the skin's region file, else
-// left as the plain rectangle.
-std::variant<SectionTrace, CliFailure> ShapeSection(const SkinOptions& options, const OpenSkin& skin,
-                                                    const SkinPart& part) {
-  const std::optional<SkinPart> hinted = skin.hints ? HintedPart(part, *skin.hints) : std::nullopt;
-  if (const ColourChoice* colour = options.ColourOf(part.section)) {
-    return TraceSkinSection(skin.Files(), part, hinted, options.mode, *colour);
+// The layer's request for `section` from the options.
+ShapeRequest RequestFor(const SkinOptions& options, const std::string& section) {
+  ShapeRequest request{std::nullopt, options.mode, options.reading};
+  if (const ColourChoice* colour = options.ColourOf(section)) {
+    const auto kind = colour->kind == ColourChoice::Kind::Fixed     ? SkinColour::Kind::Fixed
+                      : colour->kind == ColourChoice::Kind::PixelAt ? SkinColour::Kind::PixelAt
+                                                                    : SkinColour::Kind::TopLeft;
+    request.colour = SkinColour{kind, colour->colour, colour->x, colour->y};
   }
-  const auto own = OwnSection(skin, part);
-  if (!own) return LeaveWithoutColour(skin.Files(), part);
-  return ConvertSkinSection(*own, part, hinted, options.reading);
+  return request;
 }
 
 std::optional<CliFailure> TraceSections(const SkinOptions& options, const OpenSkin& skin, SkinRun& run) {
   for (const SkinPart& part : SkinParts()) {
-    auto traced = ShapeSection(options, skin, part);
-    if (auto* failure = std::get_if<CliFailure>(&traced)) return *failure;
+    auto traced = ShapeSection(skin.Files(), skin.intent, part, RequestFor(options, part.section), DecodeSkinBitmap);
+    if (auto* error = std::get_if<SkinError>(&traced)) {
+      CliFailure failure = Failure(*error);
+      failure.message = "[" + part.section + "]: " + failure.message;
+      return failure;
+    }
     run.sections.push_back(std::get<SectionTrace>(std::move(traced)));
     const SectionTrace& section = run.sections.back();
     if (section.Written() && !section.ExactForPlayers()) {
@@ -166,21 +166,10 @@ std::optional<CliFailure> TraceSections(const SkinOptions& options, const OpenSk
   return std::nullopt;
 }
 
-// Whether `section` shows a skin laid out as this command knows: its
-// bitmap was read, or (no colour asked for reading it) is there and can be.
-bool Recognised(const SkinFiles& files, const SectionTrace& section) {
-  using Outcome = SectionTrace::Outcome;
-  if (section.outcome == Outcome::Missing || section.outcome == Outcome::Unusable) return false;
-  if (section.outcome != Outcome::NoColour) return true;
-  return !section.bitmapFile.empty() && std::holds_alternative<std::string>(files.Read(section.bitmapFile));
-}
-
 // A skin in which no window bitmap could be found or read, and that holds
-// no region file, is not laid out as this command knows (other folders,
-// encrypted entries): it fails rather than passing for done.
+// no region file, fails rather than passing for done.
 std::optional<CliFailure> RefuseUnrecognised(const OpenSkin& skin, const SkinRun& run) {
-  const auto recognised = [&skin](const SectionTrace& section) { return Recognised(skin.Files(), section); };
-  if (skin.regionFound || std::any_of(run.sections.begin(), run.sections.end(), recognised)) return std::nullopt;
+  if (LaidOutAsSkin(skin.Files(), skin.intent, run.sections)) return std::nullopt;
   return CliFailure{ExitCode::InputUnreadable,
                     "no window bitmap could be found or read in it, nor a region file; nothing was written."};
 }
@@ -193,7 +182,7 @@ std::optional<CliFailure> Write(const SkinOptions& options, const OpenSkin& skin
   ExpectedTarget expected;
   if (skin.archive && !options.output) {
     auto rewritten = skin.archive->WithFile(skin.regionName, region);
-    if (auto* failure = std::get_if<CliFailure>(&rewritten)) return *failure;
+    if (auto* error = std::get_if<SkinError>(&rewritten)) return Failure(*error);
     archive = std::get<ZipRewrite>(std::move(rewritten));
     content = [&archive](const ByteSink& sink) { archive->Stream(sink); };
     // The old archive must be the one read; a new one beside it replaces

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ColourWarnings.h"
 #include "cli/OutlineReport.h"
 #include "cli/ReadingVerdicts.h"
 
@@ -63,6 +64,16 @@ std::string SourceText(const SectionTrace& section) {
   return "colour " + colour + (section.source == SectionTrace::Source::Auto ? " (auto, the top-left pixel)" : " (given)");
 }
 
+// Signs of a wrong colour, or what players read otherwise in the old section.
+std::vector<std::string> Warnings(const SectionTrace& section) {
+  std::vector<std::string> warnings;
+  if (section.signs) warnings = ColourWarnings(*section.signs);
+  for (const RegionWarning& warning : section.regionWarnings) {
+    warnings.push_back("region file line " + std::to_string(warning.line) + ": " + warning.message);
+  }
+  return warnings;
+}
+
 std::size_t CountWritten(const SkinRun& run) {
   return static_cast<std::size_t>(
       std::count_if(run.sections.begin(), run.sections.end(), [](const SectionTrace& s) { return s.Written(); }));
@@ -70,7 +81,7 @@ std::size_t CountWritten(const SkinRun& run) {
 
 std::string SectionJson(const SectionTrace& section) {
   std::string warnings;
-  for (const std::string& warning : section.warnings) warnings += (warnings.empty() ? "" : ",") + JsonString(warning);
+  for (const std::string& warning : Warnings(section)) warnings += (warnings.empty() ? "" : ",") + JsonString(warning);
   const bool converted = section.source == SectionTrace::Source::RegionFile;
   std::string json = "{\"section\":" + JsonString(section.part.section) +
                      ",\"bitmap\":" + (section.bitmapFile.empty() ? "null" : JsonString(section.bitmapFile)) +
@@ -121,7 +132,7 @@ std::string SkinSectionsText(const SkinRun& run) {
       text += indent + "note: the old polygons' alternate and winding fill differ by " +
               Plural(static_cast<std::size_t>(section.fillRulesDisagree), "pixel", "pixels") + "\n";
     }
-    for (const std::string& warning : section.warnings) text += indent + "warning: " + warning + "\n";
+    for (const std::string& warning : Warnings(section)) text += indent + "warning: " + warning + "\n";
   }
   return text;
 }

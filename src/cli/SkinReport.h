@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/ExitCode.h"
-#include "cli/SkinTrace.h"
+#include "skin/SkinTrace.h"
 
 namespace quorvel {
 

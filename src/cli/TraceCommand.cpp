@@ -9,7 +9,7 @@
 #include "cli/OutlineReport.h"
 #include "cli/PictureInput.h"
 #include "cli/ProgressBar.h"
-#include "cli/SkinFiles.h"
+#include "cli/InputFile.h"
 #include "cli/TraceRun.h"
 #include "grid/TransparencySigns.h"
 #include "grid/VisiblePixels.h"

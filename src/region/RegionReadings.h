@@ -4,7 +4,9 @@
 // top edges inside and right and bottom edges outside (see Rasterise.h); they
 // differ in how the polygons combine.
 
+#include <array>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +25,9 @@ enum class RegionReading {
 
 constexpr RegionReading kAllReadings[] = {RegionReading::Union, RegionReading::BoundingBoxes,
                                           RegionReading::Alternate, RegionReading::Winding};
+
+// Whether a region is exact under each of kAllReadings, in that order.
+using ExactReadings = std::array<bool, std::size(kAllReadings)>;
 
 // The reading's place in kAllReadings.
 std::size_t ReadingIndex(RegionReading reading);

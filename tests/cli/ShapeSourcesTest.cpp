@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-#include "SkinFixtures.h"
+#include "support/SkinFixtures.h"
 #include "region/RegionFileReader.h"
 #include "region/RegionReadings.h"
 #include "support/CliRunner.h"

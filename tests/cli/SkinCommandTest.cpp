@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "support/CliRunner.h"
-#include "SkinFixtures.h"
-#include "cli/SkinArchive.h"
-#include "cli/SkinLayout.h"
+#include "support/SkinFixtures.h"
+#include "skin/SkinArchive.h"
+#include "skin/SkinLayout.h"
 #include "support/ScratchMount.h"
 
 namespace quorvel {
@@ -36,11 +36,11 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 // The region file inside the skin archive at `path`, read as the command reads it.
 std::string RegionInArchive(const std::string& path) {
   auto archive = SkinArchive::Open(path);
-  if (auto* failure = std::get_if<CliFailure>(&archive)) return failure->message;
+  if (auto* failure = std::get_if<SkinError>(&archive)) return failure->message;
   const auto& opened = *std::get<std::unique_ptr<SkinArchive>>(archive);
   EXPECT_TRUE(FindBitmapFile(opened.Names(), "main")) << "the bitmaps are carried over";
   auto bytes = opened.Read("region.txt");
-  if (auto* failure = std::get_if<CliFailure>(&bytes)) return failure->message;
+  if (auto* failure = std::get_if<SkinError>(&bytes)) return failure->message;
   return std::get<std::string>(bytes);
 }
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/SkinArchive.h"
+#include "skin/SkinArchive.h"
 
 namespace {
 

@@ -1,15 +1,10 @@
-#include "cli/SkinTrace.h"
+#include "skin/SkinTrace.h"
 
-#include <QBuffer>
 #include <algorithm>
 
-#include "cli/ColourWarnings.h"
-#include "cli/PictureInput.h"
-#include "grid/TransparencySigns.h"
 #include "grid/VisiblePixels.h"
 #include "region/RegionComparison.h"
 #include "region/RegionConversion.h"
-#include "picture/PictureFile.h"
 #include "tracer/ExactTracer.h"
 
 namespace quorvel {
@@ -22,8 +17,33 @@ std::string PartText(const SkinPart& part) {
   return SizeText(part.width, part.height) + " at " + std::to_string(part.x) + "," + std::to_string(part.y);
 }
 
-bool Holds(const QImage& image, const SkinPart& part) {
-  return image.width() >= part.x + part.width && image.height() >= part.y + part.height;
+bool Holds(const BitmapPixels& bitmap, const SkinPart& part) {
+  return bitmap.width >= part.x + part.width && bitmap.height >= part.y + part.height;
+}
+
+// The surface of `part` of `bitmap`, read in place, its margin in the
+// part's top-left colour as loading leaves a picture.
+SurfaceImage PartSurface(const BitmapPixels& bitmap, const SkinPart& part) {
+  const std::uint32_t* topLeft = bitmap.rows + static_cast<long>(part.y) * bitmap.stride + part.x;
+  SurfaceImage surface(topLeft, part.width, part.height, bitmap.stride);
+  surface.SetBackground(surface.PixelColour(0, 0));
+  return surface;
+}
+
+// The colour `colour` asks for on `surface`; none for a pixel beyond it.
+std::optional<Colour> ChosenColour(const SurfaceImage& surface, const SkinColour& colour) {
+  switch (colour.kind) {
+    case SkinColour::Kind::TopLeft:
+      return surface.Background();
+    case SkinColour::Kind::Fixed:
+      return colour.colour;
+    case SkinColour::Kind::PixelAt: {
+      const Colour picked = surface.PixelColour(colour.x, colour.y);
+      if (picked == kOutsideSurface) return std::nullopt;
+      return picked;
+    }
+  }
+  return std::nullopt;
 }
 
 // A section left out, and why.
@@ -52,13 +72,13 @@ bool SectionTrace::ExactForPlayers() const {
   return ExactUnder(RegionReading::Union) && ExactUnder(RegionReading::Alternate) && ExactUnder(RegionReading::Winding);
 }
 
-std::variant<SectionTrace, CliFailure> TraceSkinSection(const SkinFiles& files, const SkinPart& part,
-                                                        const std::optional<SkinPart>& hinted, ColourMode mode,
-                                                        const ColourChoice& colour) {
+std::variant<SectionTrace, SkinError> TraceSkinSection(const SkinFiles& files, const SkinPart& part,
+                                                       const std::optional<SkinPart>& hinted, ColourMode mode,
+                                                       const SkinColour& colour, const DecodeBitmap& decode) {
   SectionTrace trace;
   trace.part = part;
-  trace.source = colour.kind == ColourChoice::Kind::TopLeft ? SectionTrace::Source::Auto
-                                                             : SectionTrace::Source::ColourGiven;
+  trace.source =
+      colour.kind == SkinColour::Kind::TopLeft ? SectionTrace::Source::Auto : SectionTrace::Source::ColourGiven;
   const auto file = FindBitmapFile(files.Names(), part.bitmap);
   if (!file) {
     return LeftOut(trace, SectionTrace::Outcome::Missing,
@@ -67,34 +87,36 @@ std::variant<SectionTrace, CliFailure> TraceSkinSection(const SkinFiles& files, 
   trace.bitmapFile = *file;
 
   auto bytes = files.Read(*file);
-  if (auto* failure = std::get_if<CliFailure>(&bytes)) {
-    return LeftOut(trace, SectionTrace::Outcome::Unusable, failure->message);
+  if (auto* error = std::get_if<SkinError>(&bytes)) {
+    return LeftOut(trace, SectionTrace::Outcome::Unusable, error->message);
   }
-  QByteArray data = QByteArray::fromStdString(std::get<std::string>(bytes));
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  PictureLoad load = DecodePicture(buffer, kMaxSkinFileBytes);
-  if (!load.ok()) return LeftOut(trace, SectionTrace::Outcome::Unusable, load.error.toStdString());
-  if (hinted && Holds(load.image, *hinted)) {
+  auto decoded = decode(std::get<std::string>(bytes));
+  if (auto* why = std::get_if<std::string>(&decoded)) return LeftOut(trace, SectionTrace::Outcome::Unusable, *why);
+  const BitmapPixels& bitmap = std::get<BitmapPixels>(decoded);
+  if (hinted && Holds(bitmap, *hinted)) {
     trace.part = *hinted;
     trace.sizeNote = SizeText(hinted->width, hinted->height) + " from skin.hints";
   } else if (hinted) {
     trace.sizeNote = "skin.hints asks " + SizeText(hinted->width, hinted->height) + ", more than the bitmap holds";
   }
   const SkinPart& cut = trace.part;
-  if (!Holds(load.image, cut)) {
+  if (!Holds(bitmap, cut)) {
     return LeftOut(trace, SectionTrace::Outcome::TooSmall,
-                   "the bitmap is " + SizeText(load.image.width(), load.image.height()) +
+                   "the bitmap is " + SizeText(bitmap.width, bitmap.height) +
                        " pixels, too small for its part, " + PartText(cut));
   }
 
-  LoadedPicture picture(load.image.copy(cut.x, cut.y, cut.width, cut.height));
-  if (auto failure = picture.ChooseColour(colour)) {
-    return CliFailure{failure->code, "[" + cut.section + "]: " + failure->message};
+  SurfaceImage surface = PartSurface(bitmap, cut);
+  const std::optional<Colour> chosen = ChosenColour(surface, colour);
+  if (!chosen) {
+    return SkinError{SkinError::Kind::ColourOutside,
+                     std::to_string(colour.x) + "," + std::to_string(colour.y) + " lies outside the picture (" +
+                         SizeText(cut.width, cut.height) + " pixels and its " +
+                         std::to_string(SurfaceImage::kMargin) + "-pixel margin)."};
   }
-  const SurfaceImage& surface = picture.Surface();
-  const ColourRule rule{mode, picture.ChosenColour()};
-  trace.colour = picture.ChosenColour();
+  surface.SetBackground(*chosen);
+  const ColourRule rule{mode, *chosen};
+  trace.colour = *chosen;
   const RegionMask visible = ReadBitmapVisibleMask(surface, rule);
   const TransparencySigns signs = ReadTransparencySigns(visible);
   trace.hiddenPixels = signs.transparent;
@@ -108,7 +130,7 @@ std::variant<SectionTrace, CliFailure> TraceSkinSection(const SkinFiles& files, 
   }
 
   trace.outcome = SectionTrace::Outcome::Traced;
-  trace.warnings = ColourWarnings(signs);
+  trace.signs = signs;
   trace.polygons = TraceSkinPolygons(surface, rule);
   KeepMatches(CompareEveryReading(trace.polygons, visible), trace.exact);
   return trace;
@@ -124,9 +146,7 @@ SectionTrace ConvertSkinSection(const RegionReadResult& read, const SkinPart& pa
     return LeftOut(trace, SectionTrace::Outcome::Unusable, "the region file's section cannot be read: " + error->message);
   }
   const RegionSection& old = std::get<RegionSection>(read);
-  for (const RegionWarning& warning : old.warnings) {
-    trace.warnings.push_back("region file line " + std::to_string(warning.line) + ": " + warning.message);
-  }
+  trace.regionWarnings = old.warnings;
   const PolygonList oldPolygons(old.polygons);
   ConvertedRegion converted = ConvertToRectangles(oldPolygons, rule, trace.part.width, trace.part.height);
   trace.oldPolygons = oldPolygons.size();

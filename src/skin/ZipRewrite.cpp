@@ -1,4 +1,4 @@
-#include "cli/ZipRewrite.h"
+#include "skin/ZipRewrite.h"
 
 #include <algorithm>
 #include <array>

@@ -14,17 +14,31 @@
 #include <variant>
 #include <vector>
 
-#include "cli/CliOptions.h"
-#include "cli/ReadingVerdicts.h"
-#include "cli/SkinFiles.h"
-#include "cli/SkinLayout.h"
 #include "grid/ColourRule.h"
 #include "grid/Surface.h"
+#include "grid/TransparencySigns.h"
 #include "region/RegionFileReader.h"
 #include "region/RegionReadings.h"
+#include "skin/SkinBitmap.h"
+#include "skin/SkinError.h"
+#include "skin/SkinFiles.h"
+#include "skin/SkinLayout.h"
 #include "tracer/PolygonList.h"
 
 namespace quorvel {
+
+// The transparent colour asked for a section.
+struct SkinColour {
+  enum class Kind {
+    TopLeft,  // auto: the part's top-left pixel
+    Fixed,    // a colour given as RRGGBB
+    PixelAt,  // the colour of the part's pixel at (x, y)
+  };
+  Kind kind = Kind::TopLeft;
+  Colour colour = 0;
+  int x = 0;
+  int y = 0;
+};
 
 struct SectionTrace {
   enum class Outcome {
@@ -40,8 +54,8 @@ struct SectionTrace {
   // What says where the window is transparent.
   enum class Source {
     None,
-    ColourGiven,  // --colour RRGGBB or X,Y
-    Auto,         // --colour auto: the part's top-left pixel
+    ColourGiven,  // a colour, or a pixel's
+    Auto,         // the part's top-left pixel, when asked for
     RegionFile,   // the section of the skin's region file
   };
   SkinPart part;  // at the size the window gets
@@ -52,7 +66,8 @@ struct SectionTrace {
   std::string sizeNote;  // how skin.hints changed the part's size, if it did
   std::optional<Colour> colour;  // the chosen colour, when a bitmap was traced
   std::optional<long> hiddenPixels;  // pixels of the part outside the region, once known
-  std::vector<std::string> warnings;  // signs of a wrong colour; what players read otherwise in the old section
+  std::optional<TransparencySigns> signs;  // of a traced part: what may show a wrong colour
+  std::vector<RegionWarning> regionWarnings;  // of a converted section: what players read otherwise in it
   PolygonList polygons;
   ExactReadings exact{};
 
@@ -70,13 +85,15 @@ struct SectionTrace {
   bool ExactForPlayers() const;
 };
 
-// Traces `part` from the files of a skin with the colour given. With
-// `hinted` (the part at the size skin.hints gives), that size is taken when
-// the bitmap holds it. Only a colour picked at a pixel outside the part and
-// its 2-pixel margin fails (usage); every other trouble is an outcome.
-std::variant<SectionTrace, CliFailure> TraceSkinSection(const SkinFiles& files, const SkinPart& part,
-                                                        const std::optional<SkinPart>& hinted, ColourMode mode,
-                                                        const ColourChoice& colour);
+// Traces `part` from the files of a skin with the colour given, decoding
+// its bitmap with `decode`. With `hinted` (the part at the size skin.hints
+// gives), that size is taken when the bitmap holds it. Only a colour picked
+// at a pixel outside the part and its 2-pixel margin fails (ColourOutside,
+// the message naming the pixel: "X,Y lies outside the picture ..."); every
+// other trouble is an outcome.
+std::variant<SectionTrace, SkinError> TraceSkinSection(const SkinFiles& files, const SkinPart& part,
+                                                       const std::optional<SkinPart>& hinted, ColourMode mode,
+                                                       const SkinColour& colour, const DecodeBitmap& decode);
 
 // The section `part` of the skin's region file, read under `rule`, as
 // rectangles over the part's window (at the size `hinted` gives, if any); a

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "disk/SafeFile.h"
+#include "region/ByteSink.h"
 
 namespace quorvel {
 

@@ -19,21 +19,21 @@
 #include <variant>
 #include <vector>
 
-#include "cli/SkinFiles.h"
-#include "cli/ZipRewrite.h"
+#include "skin/SkinFiles.h"
+#include "skin/ZipRewrite.h"
 
 namespace quorvel {
 
 class SkinArchive : public SkinFiles {
  public:
-  // Reads the archive at `path` (exit code 2 when it cannot be used).
-  static std::variant<std::unique_ptr<SkinArchive>, CliFailure> Open(const std::string& path);
+  // Reads the archive at `path` (Unreadable when it cannot be used).
+  static std::variant<std::unique_ptr<SkinArchive>, SkinError> Open(const std::string& path);
   // The same for an archive already in memory; `path` names it in messages.
-  static std::variant<std::unique_ptr<SkinArchive>, CliFailure> FromBytes(const std::string& path, std::string bytes);
+  static std::variant<std::unique_ptr<SkinArchive>, SkinError> FromBytes(const std::string& path, std::string bytes);
 
   const std::vector<std::string>& Names() const override { return names_; }
   // Unpacks no more than the entry claims, so a lying entry cannot grow.
-  std::variant<std::string, CliFailure> Read(const std::string& name) const override;
+  std::variant<std::string, SkinError> Read(const std::string& name) const override;
 
   // The archive's bytes as they were read.
   const std::string& Bytes() const { return bytes_; }
@@ -42,11 +42,11 @@ class SkinArchive : public SkinFiles {
   // holding `content`, an ordinary file added or replacing the old entry.
   // Every other entry is carried over byte for byte. It reads this archive's
   // bytes and `content`, which must outlive it.
-  std::variant<ZipRewrite, CliFailure> WithFile(const std::string& name, std::string_view content) const;
+  std::variant<ZipRewrite, SkinError> WithFile(const std::string& name, std::string_view content) const;
 
  private:
   SkinArchive(std::string path, std::string bytes) : path_(std::move(path)), bytes_(std::move(bytes)) {}
-  std::optional<CliFailure> ListEntries();
+  std::optional<SkinError> ListEntries();
 
   std::string path_;
   std::string bytes_;

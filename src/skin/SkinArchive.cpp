@@ -1,12 +1,13 @@
-#include "cli/SkinArchive.h"
+#include "skin/SkinArchive.h"
 
 #include <zip.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "picture/PictureFile.h"
 #include "disk/SafeFile.h"
+#include "skin/SkinEntries.h"
+#include "skin/SkinFolder.h"
 
 namespace quorvel {
 
@@ -64,46 +65,32 @@ std::optional<std::string> UnpackEntry(zip_t* archive, zip_uint64_t index, zip_u
   return std::nullopt;
 }
 
-// Why an entry's name may not be unpacked anywhere, or "".
-std::string NameRefusal(const std::string& name) {
-  if (name.empty()) return "has an entry without a name";
-  const bool absolute = name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':');
-  if (absolute) return "holds \"" + name + "\", an absolute path";
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
-    if (name.compare(start, end - start, "..") == 0) return "holds \"" + name + "\", which lies outside its folder";
-    start = end + 1;
-  }
-  return "";
-}
-
 }  // namespace
 
-std::variant<std::unique_ptr<SkinArchive>, CliFailure> SkinArchive::Open(const std::string& path) {
+std::variant<std::unique_ptr<SkinArchive>, SkinError> SkinArchive::Open(const std::string& path) {
   const std::string tooLarge =
-      "The archive \"" + path + "\" is larger than a skin may be (" + std::to_string(kMaxDecodedBytes) + " bytes).";
-  auto bytes = ReadInputFile(path, FileLimit{kMaxDecodedBytes, tooLarge});
-  if (auto* failure = std::get_if<CliFailure>(&bytes)) return *failure;
+      "The archive \"" + path + "\" is larger than a skin may be (" + std::to_string(kMaxSkinArchiveBytes) + " bytes).";
+  auto bytes = ReadFileUpTo(path, FileLimit{kMaxSkinArchiveBytes, tooLarge});
+  if (auto* failure = std::get_if<SkinError>(&bytes)) return *failure;
   return FromBytes(path, std::get<std::string>(std::move(bytes)));
 }
 
-std::variant<std::unique_ptr<SkinArchive>, CliFailure> SkinArchive::FromBytes(const std::string& path,
+std::variant<std::unique_ptr<SkinArchive>, SkinError> SkinArchive::FromBytes(const std::string& path,
                                                                               std::string bytes) {
   std::unique_ptr<SkinArchive> archive(new SkinArchive(path, std::move(bytes)));
   if (auto failure = archive->ListEntries()) return *failure;
   return archive;
 }
 
-std::optional<CliFailure> SkinArchive::ListEntries() {
+std::optional<SkinError> SkinArchive::ListEntries() {
   const auto refuse = [this](const std::string& why) {
-    return CliFailure{ExitCode::InputUnreadable,
+    return SkinError{SkinError::Kind::Unreadable,
                       "The archive \"" + path_ + "\" " + why + "; nothing was read from it."};
   };
   if (bytes_.empty()) return refuse("is empty");
   auto opened = OpenInMemory(bytes_, ZIP_RDONLY | ZIP_CHECKCONS);
   if (auto* why = std::get_if<std::string>(&opened)) {
-    return CliFailure{ExitCode::InputUnreadable, "Cannot read the archive \"" + path_ + "\": " + *why + "."};
+    return SkinError{SkinError::Kind::Unreadable, "Cannot read the archive \"" + path_ + "\": " + *why + "."};
   }
   zip_t* archive = std::get<OpenArchive>(opened).get();
 
@@ -118,11 +105,7 @@ std::optional<CliFailure> SkinArchive::ListEntries() {
     const std::string name = stat.name;
     const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
     rawNames_.emplace_back(raw != nullptr ? raw : "");
-    if (const std::string why = NameRefusal(name); !why.empty()) return refuse(why);
-    if (stat.size > static_cast<zip_uint64_t>(kMaxDecodedBytes)) {
-      return refuse("holds \"" + name + "\" of " + std::to_string(stat.size) +
-                    " bytes unpacked, more than any picture may take (" + std::to_string(kMaxDecodedBytes) + ")");
-    }
+    if (auto why = EntryRefusal({name, stat.size})) return refuse(*why);
     if (name.back() == '/') continue;
     // Every entry is unpacked once, so that damage anywhere refuses the
     // archive before a word of it is used or carried over. An encrypted
@@ -135,30 +118,22 @@ std::optional<CliFailure> SkinArchive::ListEntries() {
     files.emplace_back(name, static_cast<std::uint64_t>(i));
   }
 
-  // The top level, or else the one folder everything lies in.
-  const auto topFolder = [](const std::string& name) { return name.substr(0, name.find('/') + 1); };
-  bool topLevelHasFiles = false;
-  for (const auto& file : files) topLevelHasFiles |= file.first.find('/') == std::string::npos;
-  if (!topLevelHasFiles && !files.empty()) {
-    folder_ = topFolder(files.front().first);
-    for (const auto& file : files) {
-      if (topFolder(file.first) != folder_) folder_.clear();
-    }
-  }
+  std::vector<std::string> fileNames;
+  for (const auto& file : files) fileNames.push_back(file.first);
+  folder_ = SkinFolderOf(fileNames);
   for (const auto& [name, index] : files) {
-    if (name.compare(0, folder_.size(), folder_) != 0) continue;
-    const std::string inFolder = name.substr(folder_.size());
-    if (inFolder.find('/') != std::string::npos) continue;
+    const auto inFolder = NameInFolder(name, folder_);
+    if (!inFolder) continue;
     if (!folder_.empty() && !sibling_) sibling_ = index;
-    names_.push_back(inFolder);
-    entries_.emplace(inFolder, index);
+    names_.push_back(*inFolder);
+    entries_.emplace(*inFolder, index);
   }
   return std::nullopt;
 }
 
-std::variant<std::string, CliFailure> SkinArchive::Read(const std::string& name) const {
+std::variant<std::string, SkinError> SkinArchive::Read(const std::string& name) const {
   const auto unreadable = [this, &name](const std::string& why) {
-    return CliFailure{ExitCode::InputUnreadable,
+    return SkinError{SkinError::Kind::Unreadable,
                       "Cannot read \"" + folder_ + name + "\" in the archive \"" + path_ + "\": " + why + "."};
   };
   const auto entry = entries_.find(name);
@@ -180,12 +155,12 @@ std::variant<std::string, CliFailure> SkinArchive::Read(const std::string& name)
   return bytes;
 }
 
-std::variant<ZipRewrite, CliFailure> SkinArchive::WithFile(const std::string& name, std::string_view content) const {
+std::variant<ZipRewrite, SkinError> SkinArchive::WithFile(const std::string& name, std::string_view content) const {
   ZipRewrite::Placement placement{std::nullopt, sibling_, name};
   if (const auto entry = entries_.find(name); entry != entries_.end()) placement.replaced = entry->second;
   auto plan = ZipRewrite::Plan(bytes_, placement, rawNames_, content);
   if (auto* why = std::get_if<std::string>(&plan)) {
-    return CliFailure{ExitCode::OutputUnwritable, "Cannot rewrite the archive \"" + path_ + "\": " + *why + "."};
+    return SkinError{SkinError::Kind::Unwritable, "Cannot rewrite the archive \"" + path_ + "\": " + *why + "."};
   }
   return std::get<ZipRewrite>(std::move(plan));
 }

@@ -1,4 +1,4 @@
-#include "cli/SkinLayout.h"
+#include "skin/SkinLayout.h"
 
 #include <cstdlib>
 
