@@ -19,6 +19,7 @@
 #include "app/OpenedRegionFile.h"
 #include "tracer/StatusText.h"
 #include "app/RegionPreview.h"
+#include "app/SkinEntrance.h"
 #include "app/WindowSizing.h"
 #include "app/ZoomControls.h"
 #include "picture/PictureFile.h"
@@ -198,6 +199,9 @@ void TraceEdgeForm::ConnectControls() {
   // Finish offers the opened file's folder, to append to it.
   connect(openedRegion_, &OpenedRegionFile::Opened, this,
           [this](const QString& path) { regionFolder_ = QFileInfo(path).absolutePath(); });
+  skins_ = new SkinEntrance(
+      *this, comDlg_, dialogs_, [this](StepGate::Command command) { gate_.Submit(std::move(command)); },
+      [this](const QString& path) { return MayLoadAnother() && LoadImageFile(path); });
 }
 
 // A click deferred past a trace step runs only if its button is still
@@ -315,7 +319,7 @@ void TraceEdgeForm::Startup(const QString& argumentText) {
   CentreOnScreen();
   if (argumentText.isEmpty()) {
     LoadButtonClick();
-  } else {
+  } else if (!skins_->OpenIfSkin(argumentText)) {
     LoadImageFile(argumentText);
   }
 }
@@ -344,11 +348,13 @@ void TraceEdgeForm::LoadButtonClick() {
   comDlg_.HelpContext = loadButton_->property(kHelpContextIdProperty).toInt();
   if (comDlg_.ShowOpen() == CommonDialog::kCancelError) return;
 
+  if (skins_->OpenIfSkin(comDlg_.FileName)) return;
   if (LoadImageFile(comDlg_.FileName)) TraceSaved = false;
 }
 
 // A file dropped on the window loads as one chosen in the Open dialog.
 void TraceEdgeForm::LoadDroppedFile(const QString& path) {
+  if (skins_->OpenIfSkin(path)) return;
   if (MayLoadAnother() && LoadImageFile(path)) TraceSaved = false;
 }
 
@@ -376,6 +382,7 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   SetCaptionBold(*setArea_, false);
   pBox_->SetPointer(PictureSurface::Pointer::UpArrow);
   openedRegion_->PictureLoaded();
+  skins_->PictureLoaded();
   preview_->PictureLoaded();
   // Enter now starts tracing, not the button that loaded the picture.
   pBox_->setFocus();
@@ -465,6 +472,12 @@ void TraceEdgeForm::RunTraceStep(const std::function<void()>& step) {
 // The region file is offered beside the last one saved, or else beside
 // the picture.
 void TraceEdgeForm::FinishClick() {
+  if (skins_->Shaping()) {
+    // A skin's part: the outlines go into its section, saved with the skin.
+    skins_->FinishShaping(cycle_.AcceptedTraces(), pBox_->Pixels(), colourRule_);
+    TraceSaved = true;
+    return;
+  }
   comDlg_.InitDir = regionFolder_.isEmpty() ? pictureFolder_ : regionFolder_;
   comDlg_.HelpContext = traceButton_->property(kHelpContextIdProperty).toInt();
   if (FinishStep{comDlg_, dialogs_, PassBack, PassStringBack, TraceSaved}.Run(cycle_.AcceptedTraces())) {

@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -139,6 +140,11 @@ std::string Quoted(const std::string& text);
 // The region file `quorvel-cli trace --keep-outside` writes for `sample`:
 // what the window writes after Add on every outline.
 std::string CliTraceKeepingOutside(const std::string& cli, const std::string& sample);
+
+// Whether the X shape of `window` holds exactly the pixels flagged in
+// `expected` (width x height, row by row), and the window is that size;
+// says why not.
+bool ShapeHolds(Display* display, Window window, int width, int height, const std::vector<uint8_t>& expected);
 
 // Says what went wrong on standard error; gives false.
 bool Fail(const std::string& what);
