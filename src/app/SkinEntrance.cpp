@@ -5,20 +5,36 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/SkinTexts.h"
 #include "app/SkinView.h"
 #include "grid/VisiblePixels.h"
 #include "region/RegionComparison.h"
+#include "skin/SkinFolder.h"
+#include "skin/SkinLayout.h"
 #include "toolkit/CommonDialog.h"
 #include "toolkit/DialogService.h"
 #include "toolkit/OpenFileFlags.h"
 
 namespace quorvel {
 
+namespace {
+
+// A folder that holds a region file or a window's bitmap.
+bool HoldsASkin(const QString& folder) {
+  const auto opened = SkinFolder::Open(QFile::encodeName(folder).toStdString());
+  if (!std::holds_alternative<std::unique_ptr<SkinFolder>>(opened)) return false;
+  const std::vector<std::string>& names = std::get<std::unique_ptr<SkinFolder>>(opened)->Names();
+  const auto hasBitmap = [&names](const SkinPart& part) { return FindBitmapFile(names, part.bitmap).has_value(); };
+  return FindRegionFile(names) || std::any_of(SkinParts().begin(), SkinParts().end(), hasBitmap);
+}
+
+}  // namespace
+
 bool NamesSkin(const QString& path) {
   const QFileInfo info(path);
-  if (info.isDir()) return true;
+  if (info.isDir()) return HoldsASkin(path);
   QFile file(path);
   if (!info.isFile() || !file.open(QIODevice::ReadOnly)) return false;
   // A local entry's header, or the end record of an archive without entries.
@@ -43,12 +59,16 @@ SkinEntrance::~SkinEntrance() = default;
 
 bool SkinEntrance::OpenIfSkin(const QString& path) {
   if (!NamesSkin(path)) return false;
+  OpenInView(path);
+  return true;
+}
+
+void SkinEntrance::OpenInView(const QString& path) {
   if (!view_) {
     view_ = new SkinView(window_, dialogs_);
     connect(view_, &SkinView::ShapeRequested, this, &SkinEntrance::ShapeSection);
   }
   if (view_->Open(path)) skinFolder_ = QFileInfo(path).absolutePath();
-  return true;
 }
 
 void SkinEntrance::ShapeSection(std::size_t index, const QImage& part) {
@@ -86,7 +106,7 @@ void SkinEntrance::OpenArchiveClick() {
 
 void SkinEntrance::OpenFolderClick() {
   if (const std::optional<QString> folder = dialogs_.GetFolderName(SkinTexts::kOpenFolderTitle, skinFolder_)) {
-    OpenIfSkin(*folder);
+    OpenInView(*folder);
   }
 }
 

@@ -29,8 +29,9 @@ class CommonDialog;
 class DialogService;
 class SkinView;
 
-// Whether `path` names a skin: a folder, or a file that begins as a zip
-// archive does.
+// Whether `path` names a skin: a folder that holds a region file or a
+// window's bitmap, or a file that begins as a zip archive does. Any other
+// folder is left to the picture loader, which says it is one.
 bool NamesSkin(const QString& path);
 
 class SkinEntrance : public QObject {
@@ -67,6 +68,7 @@ class SkinEntrance : public QObject {
   void PictureLoaded() { shaping_.reset(); }
 
  private:
+  void OpenInView(const QString& path);
   void ShapeSection(std::size_t index, const QImage& part);
 
   QWidget& window_;
