@@ -43,8 +43,13 @@ bool NamesSkin(const QString& path) {
 }
 
 SkinEntrance::SkinEntrance(QWidget& window, CommonDialog& comDlg, DialogService& dialogs, Submit submit,
-                           LoadPicture load)
-    : QObject(&window), window_(window), comDlg_(comDlg), dialogs_(dialogs), load_(std::move(load)) {
+                           LoadPicture load, std::function<int()> zoom)
+    : QObject(&window),
+      window_(window),
+      comDlg_(comDlg),
+      dialogs_(dialogs),
+      load_(std::move(load)),
+      zoom_(std::move(zoom)) {
   const std::pair<QKeySequence, void (SkinEntrance::*)()> keys[] = {
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &SkinEntrance::OpenArchiveClick},
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &SkinEntrance::OpenFolderClick},
@@ -65,10 +70,14 @@ bool SkinEntrance::OpenIfSkin(const QString& path) {
 
 void SkinEntrance::OpenInView(const QString& path) {
   if (!view_) {
-    view_ = new SkinView(window_, dialogs_);
+    view_ = new SkinView(window_, dialogs_, zoom_);
     connect(view_, &SkinView::ShapeRequested, this, &SkinEntrance::ShapeSection);
   }
   if (view_->Open(path)) skinFolder_ = QFileInfo(path).absolutePath();
+}
+
+void SkinEntrance::ZoomChanged() {
+  if (view_ && view_->isVisible()) view_->ShowWindows();
 }
 
 void SkinEntrance::ShapeSection(std::size_t index, const QImage& part) {

@@ -45,8 +45,10 @@ class SkinEntrance : public QObject {
   // gives whether it was loaded.
   using LoadPicture = std::function<bool(const QString& path)>;
 
-  // Becomes `window`'s child, with its shortcuts.
-  SkinEntrance(QWidget& window, CommonDialog& comDlg, DialogService& dialogs, Submit submit, LoadPicture load);
+  // Becomes `window`'s child, with its shortcuts; the skin's windows are
+  // shown at the zoom `zoom` gives.
+  SkinEntrance(QWidget& window, CommonDialog& comDlg, DialogService& dialogs, Submit submit, LoadPicture load,
+               std::function<int()> zoom);
   ~SkinEntrance() override;
 
   // Opens `path` in the skin view when it names a skin; false otherwise.
@@ -66,6 +68,8 @@ class SkinEntrance : public QObject {
   void FinishShaping(const PolygonList& polygons, const SurfaceImage& pixels, const ColourRule& rule);
   // Another picture was loaded into the window.
   void PictureLoaded() { shaping_.reset(); }
+  // The window's zoom changed.
+  void ZoomChanged();
 
  private:
   void OpenInView(const QString& path);
@@ -76,6 +80,7 @@ class SkinEntrance : public QObject {
   DialogService& dialogs_;
   SkinView* view_ = nullptr;
   LoadPicture load_;
+  std::function<int()> zoom_;
   QString skinFolder_;                  // where the last skin was chosen
   QTemporaryDir partFolder_;            // where a part being shaped is written for the window to load
   std::optional<std::size_t> shaping_;  // the section whose part the window shows

@@ -83,8 +83,8 @@ QStringList SectionRow(const SkinSection& section) {
 
 }  // namespace
 
-SkinView::SkinView(QWidget& owner, DialogService& dialogs)
-    : QWidget(&owner, Qt::Window), dialogs_(dialogs), windows_(new SkinWindowStack(*this)) {
+SkinView::SkinView(QWidget& owner, DialogService& dialogs, std::function<int()> zoom)
+    : QWidget(&owner, Qt::Window), dialogs_(dialogs), zoom_(std::move(zoom)), windows_(new SkinWindowStack(*this)) {
   setObjectName(QStringLiteral("SkinView"));
   setWindowTitle(SkinTexts::kViewTitle);
   auto* layout = new QVBoxLayout(this);
@@ -269,7 +269,7 @@ void SkinView::ShowWindows() {
     }
     windows.push_back(std::move(window));
   }
-  windows_->Show(windows, 1, WindowsCorner());
+  windows_->Show(windows, zoom_(), WindowsCorner());
 }
 
 QPoint SkinView::WindowsCorner() const { return QPoint(frameGeometry().right() + 1 + kGap, frameGeometry().top()); }

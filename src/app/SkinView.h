@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -33,8 +34,9 @@ class SkinView : public QWidget {
   Q_OBJECT
 
  public:
-  // A window of its own that belongs to `owner`.
-  SkinView(QWidget& owner, DialogService& dialogs);
+  // A window of its own that belongs to `owner`, whose windows are shown
+  // at the zoom `zoom` gives.
+  SkinView(QWidget& owner, DialogService& dialogs, std::function<int()> zoom);
   ~SkinView() override;
 
   // Opens the skin at `path` (a folder or a zip archive) in place of the
@@ -45,6 +47,8 @@ class SkinView : public QWidget {
 
   RegionReading Reading() const { return reading_; }
   void SetReading(RegionReading reading);
+  // The windows beside the view, cut under the reading chosen, at the zoom.
+  void ShowWindows();
 
   // The section chosen in the list, if any.
   std::optional<std::size_t> ChosenSection() const;
@@ -77,11 +81,10 @@ class SkinView : public QWidget {
   // Where an archive skin is saved: itself, a new archive, or nowhere.
   std::optional<QString> ArchiveTarget();
   void ShowSections();
-  // The windows beside the view, cut under the reading chosen.
-  void ShowWindows();
   QPoint WindowsCorner() const;
 
   DialogService& dialogs_;
+  std::function<int()> zoom_;
   std::unique_ptr<SkinDocument> document_;
   std::vector<QImage> pictures_;  // each section's part, decoded once on opening
   RegionReading reading_ = RegionReading::Union;

@@ -187,6 +187,7 @@ void TraceEdgeForm::ConnectControls() {
   // Area selection and colour picking on the picture; a child of the window.
   new ZoomControls(*this, *pBox_, [this] {
     if (pBox_->isVisibleTo(this)) RefitAfterZoom();
+    skins_->ZoomChanged();
   });
   new AreaSelectionControls(
       *setArea_, *pBox_, *statusBar_, colourRule_.chosen, [this](Colour colour) { SetChosenColour(colour); },
@@ -201,7 +202,8 @@ void TraceEdgeForm::ConnectControls() {
           [this](const QString& path) { regionFolder_ = QFileInfo(path).absolutePath(); });
   skins_ = new SkinEntrance(
       *this, comDlg_, dialogs_, [this](StepGate::Command command) { gate_.Submit(std::move(command)); },
-      [this](const QString& path) { return MayLoadAnother() && LoadImageFile(path); });
+      [this](const QString& path) { return MayLoadAnother() && LoadImageFile(path); },
+      [this] { return pBox_->Zoom(); });
 }
 
 // A click deferred past a trace step runs only if its button is still

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTransform>
 #include <QUrl>
 #include <filesystem>
 #include <sstream>
@@ -114,6 +115,13 @@ TEST_F(SkinViewTest, EachWindowIsCutToItsSectionUnderTheReadingChosen) {
   EXPECT_EQ(windows.At(1).size(), QSize(275, 14));
   EXPECT_EQ(windows.At(1).pos(), windows.At(0).pos() + QPoint(0, 116)) << "docked under the main window";
   EXPECT_FALSE(windows.At(2).isVisible());
+
+  form.PBox().SetZoom(2);  // as Ctrl+plus zooms the window
+  form.Skins().ZoomChanged();
+  EXPECT_EQ(windows.At(0).size(), QSize(550, 232));
+  EXPECT_EQ(windows.At(0).mask(), QTransform::fromScale(2, 2).map(MaskToRegion(
+                                      ReadRegion(PolygonList(kNormal), RegionReading::Winding, 0, 0, 275, 116))));
+  EXPECT_EQ(windows.At(1).pos(), windows.At(0).pos() + QPoint(0, 232));
 }
 
 // A folder dropped on the window, or chosen in Open Skin Folder, opens in
