@@ -80,6 +80,8 @@ void SkinEntrance::ZoomChanged() {
   if (view_ && view_->isVisible()) view_->ShowWindows();
 }
 
+bool SkinEntrance::MayClose() { return !view_ || view_->MayDropChanges(); }
+
 void SkinEntrance::ShapeSection(std::size_t index, const QImage& part) {
   const QString path = partFolder_.filePath(QStringLiteral("part.bmp"));
   if (!partFolder_.isValid() || !part.save(path, "BMP")) {

@@ -70,6 +70,9 @@ class SkinEntrance : public QObject {
   void PictureLoaded() { shaping_.reset(); }
   // The window's zoom changed.
   void ZoomChanged();
+  // Whether the program may end: no skin has unsaved changes, or the user
+  // agreed to drop them.
+  bool MayClose();
 
  private:
   void OpenInView(const QString& path);

@@ -50,6 +50,9 @@ class SkinView : public QWidget {
   // The windows beside the view, cut under the reading chosen, at the zoom.
   void ShowWindows();
 
+  // True when nothing unsaved would be lost, or the user agreed to lose it.
+  bool MayDropChanges();
+
   // The section chosen in the list, if any.
   std::optional<std::size_t> ChosenSection() const;
   void ShapeClick();
@@ -76,8 +79,6 @@ class SkinView : public QWidget {
 
  private:
   QPushButton* AddButton(const QString& caption, void (SkinView::*click)());
-  // True when nothing unsaved would be lost, or the user agreed to lose it.
-  bool MayDropChanges();
   // Where an archive skin is saved: itself, a new archive, or nowhere.
   std::optional<QString> ArchiveTarget();
   void ShowSections();

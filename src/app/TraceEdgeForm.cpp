@@ -511,6 +511,10 @@ void TraceEdgeForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (!skins_->MayClose()) {
+    event->ignore();
+    return;
+  }
   event->accept();
   QuitHelp();
 }

@@ -202,8 +202,8 @@ TEST_F(SkinViewTest, AnArchiveIsSavedWhereTheQuestionSays) {
             ReadRegion(PolygonList(kNormal), RegionReading::Alternate, 0, 0, 275, 116).inside);
 }
 
-// Opening another skin, or closing the view, with changes unsaved asks
-// first; No keeps the skin and its changes.
+// Opening another skin, closing the view or ending the program with
+// changes unsaved asks first; No keeps the skin and its changes.
 TEST_F(SkinViewTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
   form.Startup(archive);
   View().Sections().setCurrentCell(1, 0);
@@ -217,6 +217,11 @@ TEST_F(SkinViewTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
   EXPECT_TRUE(View().Open(test::QtPath(folder, "folder")));
   EXPECT_EQ(Cell(1, 2), "region file");
   EXPECT_EQ(dialogs.questions.size(), 3u);
+
+  View().LeaveOutClick();
+  dialogs.yesNoAnswers.push_back(false);
+  EXPECT_FALSE(form.close()) << "nor does the program end";
+  EXPECT_EQ(dialogs.questions.back().title, "Skin not saved");
 }
 
 // WindowShade shaped in the window (its part as a picture of its own,
