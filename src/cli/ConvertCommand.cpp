@@ -2,9 +2,9 @@
 #include <sstream>
 
 #include "cli/Commands.h"
+#include "cli/InputFile.h"
 #include "cli/OutlineReport.h"
 #include "cli/ReadingVerdicts.h"
-#include "cli/InputFile.h"
 #include "picture/PictureFile.h"
 #include "region/RegionConversion.h"
 #include "region/RegionFileReader.h"

@@ -1,7 +1,5 @@
-#include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <system_error>
 
 #include "cli/Commands.h"
@@ -13,6 +11,7 @@
 #include "region/RegionSections.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinFolder.h"
+#include "skin/SkinSave.h"
 #include "skin/SkinShape.h"
 
 namespace quorvel {
@@ -45,12 +44,6 @@ CliFailure Failure(const SkinError& error) {
       return {ExitCode::Usage, "--colour " + error.message};
   }
   return {ExitCode::InputUnreadable, error.message};
-}
-
-// The new archive of a skin that is not rewritten in place: "NAME-region.EXT" beside it.
-std::string ArchiveBeside(const std::string& path) {
-  const std::filesystem::path archive(path);
-  return (archive.parent_path() / (archive.stem().string() + "-region" + archive.extension().string())).string();
 }
 
 std::variant<OpenSkin, CliFailure> Open(const std::string& path) {
@@ -177,14 +170,10 @@ std::optional<CliFailure> RefuseUnrecognised(const OpenSkin& skin, const SkinRun
 // `merging`: `region` keeps the sections of the old region file that were not traced.
 std::optional<CliFailure> Write(const SkinOptions& options, const OpenSkin& skin, const SkinRun& run,
                                 const std::string& region, bool merging) {
-  ContentProducer content = [&region](const ByteSink& sink) { sink(region); };
-  std::optional<ZipRewrite> archive;
+  std::optional<RegionInArchive> inArchive;
   ExpectedTarget expected;
   if (skin.archive && !options.output) {
-    auto rewritten = skin.archive->WithFile(skin.regionName, region);
-    if (auto* error = std::get_if<SkinError>(&rewritten)) return Failure(*error);
-    archive = std::get<ZipRewrite>(std::move(rewritten));
-    content = [&archive](const ByteSink& sink) { archive->Stream(sink); };
+    inArchive.emplace(RegionInArchive{*skin.archive, skin.regionName});
     // The old archive must be the one read; a new one beside it replaces
     // nothing unless asked to.
     if (options.inPlace) {
@@ -197,9 +186,7 @@ std::optional<CliFailure> Write(const SkinOptions& options, const OpenSkin& skin
   } else if (!skin.oldRegion && options.existing != ExistingRegion::Replace) {
     expected.kind = ExpectedTarget::Kind::Absent;
   }
-  if (auto error = WriteFileSafely(run.target, content, expected)) {
-    return CliFailure{ExitCode::OutputUnwritable, error->Message() + ". Nothing was changed."};
-  }
+  if (auto error = SaveSkinRegion(run.target, region, expected, inArchive)) return Failure(*error);
   return std::nullopt;
 }
 

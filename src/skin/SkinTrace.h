@@ -6,9 +6,7 @@
 // the section of the skin's own region file, converted to rectangles. Each
 // result is judged under the ways players read a region.
 
-#include <array>
 #include <cstddef>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <variant>

@@ -1,4 +1,4 @@
-// Skin archives read and rewritten in memory.
+// Skin archives read and rewritten in memory, and saved.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "skin/SkinArchive.h"
+#include "skin/SkinSave.h"
 #include "support/SkinFixtures.h"
+#include "support/TempFolder.h"
 
 namespace quorvel {
 namespace {
@@ -89,6 +91,31 @@ TEST(SkinArchive, ASecondCentralDirectoryIsRefused) {
   ASSERT_TRUE(std::holds_alternative<SkinError>(rewritten));
   EXPECT_EQ(std::get<SkinError>(rewritten).message,
             "Cannot rewrite the archive \"skin.zip\": it holds more than one central directory.");
+}
+
+TEST(SkinSave, TheRegionFileGoesIntoANewArchiveOnlyWhereTheTargetAllows) {
+  test::TempFolder scratch;
+  auto archive = Opened(ZipBytes({{"Skin/", ""}, {"Skin/main.bmp", "pixels"}}));
+  ASSERT_TRUE(archive);
+  const std::string beside = ArchiveBeside(scratch.Path("skin.wsz"));
+  EXPECT_EQ(beside, scratch.Path("skin-region.wsz"));
+  const ExpectedTarget absent{ExpectedTarget::Kind::Absent, {}};
+
+  EXPECT_FALSE(SaveSkinRegion(beside, "[Normal]", absent, RegionInArchive{*archive, "region.txt"}));
+  auto saved = Opened(test::ReadBytes(beside));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Names(), (std::vector<std::string>{"main.bmp", "region.txt"}));
+  EXPECT_EQ(std::get<std::string>(saved->Read("region.txt")), "[Normal]");
+
+  const auto refused = SaveSkinRegion(beside, "[Equalizer]", absent, RegionInArchive{*archive, "region.txt"});
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->kind, SkinError::Kind::Unwritable);
+  EXPECT_NE(refused->message.find("Nothing was changed."), std::string::npos) << refused->message;
+  EXPECT_EQ(std::get<std::string>(Opened(test::ReadBytes(beside))->Read("region.txt")), "[Normal]");
+
+  const std::string plain = scratch.Path("region.txt");
+  EXPECT_FALSE(SaveSkinRegion(plain, "[Normal]", absent));
+  EXPECT_EQ(test::ReadBytes(plain), "[Normal]");
 }
 
 }  // namespace
