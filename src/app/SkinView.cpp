@@ -19,6 +19,7 @@
 #include "app/SkinWindowStack.h"
 #include "picture/PictureFile.h"
 #include "skin/SkinDocument.h"
+#include "skin/SkinSave.h"
 #include "toolkit/DialogService.h"
 #include "toolkit/OpenFileFlags.h"
 
@@ -231,7 +232,7 @@ std::optional<QString> SkinView::ArchiveTarget() {
   request.title = SkinTexts::kSaveTitle;
   request.filter = SkinTexts::kSkinFilter;
   request.flags = OpenFileFlags::kLongNames | OpenFileFlags::kPathMustExist | OpenFileFlags::kOverwritePrompt;
-  request.fileName = file.completeBaseName() + QStringLiteral("-region.") + file.suffix();
+  request.fileName = QFileInfo(QFile::decodeName(ArchiveBeside(document_->Path()).c_str())).fileName();
   request.initDir = file.absolutePath();
   return dialogs_.GetSaveFileName(request);
 }

@@ -5,12 +5,12 @@
 #include <sstream>
 #include <system_error>
 
-#include "disk/SafeFile.h"
 #include "region/RegionConversion.h"
 #include "region/RegionFormat.h"
 #include "region/RegionSections.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinFolder.h"
+#include "skin/SkinSave.h"
 
 namespace quorvel {
 
@@ -156,24 +156,17 @@ std::optional<SkinError> SkinDocument::Save(const std::string& archiveTarget) {
   }
   const std::string region = RegionBytes();
   const std::string name = RegionName();
-  std::optional<FileError> failure;
   if (folder_) {
     if (auto refused = folder_->RefuseLinkOutside(name)) return refused;
     const ExpectedTarget expected = intent_.region ? ExpectedTarget{ExpectedTarget::Kind::Unchanged, *intent_.region}
                                                    : ExpectedTarget{ExpectedTarget::Kind::Absent, {}};
-    failure = WriteFileSafely(folder_->PathOf(name), region, expected);
-  } else {
-    auto rewritten = archive_->WithFile(name, region);
-    if (auto* error = std::get_if<SkinError>(&rewritten)) return *error;
-    const ZipRewrite& archive = std::get<ZipRewrite>(rewritten);
-    // The archive itself must still be the one read.
-    const ExpectedTarget expected =
-        archiveTarget == path_ ? ExpectedTarget{ExpectedTarget::Kind::Unchanged, archive_->Bytes()} : ExpectedTarget{};
-    failure = WriteFileSafely(
-        archiveTarget, [&archive](const ByteSink& sink) { archive.Stream(sink); }, expected);
+    return SaveSkinRegion(folder_->PathOf(name), region, expected);
   }
-  if (failure) return SkinError{SkinError::Kind::Unwritable, failure->Message() + ". Nothing was changed."};
-  return std::nullopt;
+  // The archive itself must still be the one read.
+  const ExpectedTarget expected = archiveTarget == path_
+                                      ? ExpectedTarget{ExpectedTarget::Kind::Unchanged, archive_->Bytes()}
+                                      : ExpectedTarget{};
+  return SaveSkinRegion(archiveTarget, region, expected, RegionInArchive{*archive_, name});
 }
 
 }  // namespace quorvel
