@@ -12,7 +12,6 @@
 #include <QImage>
 
 #include <X11/Xlib.h>
-#include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
 #include <chrono>
@@ -182,14 +181,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: preview_shape_probe PROGRAM CLI SAMPLE_BMP\n");
     return 2;
   }
-  Display* display = OpenDisplayWithXTest();
+  Display* display = OpenDisplayWithXTestAndShape();
   if (!display) return 2;
-  int event = 0, error = 0;
-  if (!XShapeQueryExtension(display, &event, &error)) {
-    std::fprintf(stderr, "the X server has no Shape extension\n");
-    XCloseDisplay(display);
-    return 2;
-  }
   // One program at a time: each is ended before the next starts.
   bool passed = Probe(display, argv[1], argv[2], argv[3]).Run();
   passed = passed && NoisePreviewHoldsEveryVisiblePixel(display, Desktop(display), argv[1], argv[2]);

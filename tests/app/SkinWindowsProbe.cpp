@@ -10,7 +10,6 @@
 #include "support/TempFolder.h"
 
 #include <X11/Xlib.h>
-#include <X11/extensions/shape.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -83,14 +82,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: skin_windows_probe PROGRAM CLI SAMPLE_BMP\n");
     return 2;
   }
-  Display* display = OpenDisplayWithXTest();
+  Display* display = OpenDisplayWithXTestAndShape();
   if (!display) return 2;
-  int event = 0, error = 0;
-  if (!XShapeQueryExtension(display, &event, &error)) {
-    std::fprintf(stderr, "the X server has no Shape extension\n");
-    XCloseDisplay(display);
-    return 2;
-  }
   const bool passed = EveryWindowIsItsUnionRegion(display, argv[1]);
   XCloseDisplay(display);
   return passed ? 0 : 1;

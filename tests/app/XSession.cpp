@@ -287,6 +287,17 @@ std::string CliTraceKeepingOutside(const std::string& cli, const std::string& sa
   return CommandOutput(Quoted(cli) + " trace " + Quoted(sample) + " --keep-outside -o - 2>/dev/null");
 }
 
+Display* OpenDisplayWithXTestAndShape() {
+  Display* display = OpenDisplayWithXTest();
+  int event = 0, error = 0;
+  if (display && !XShapeQueryExtension(display, &event, &error)) {
+    std::fprintf(stderr, "the X server has no Shape extension\n");
+    XCloseDisplay(display);
+    return nullptr;
+  }
+  return display;
+}
+
 bool ShapeHolds(Display* display, Window window, int width, int height, const std::vector<uint8_t>& expected) {
   XWindowAttributes attributes;
   XGetWindowAttributes(display, window, &attributes);

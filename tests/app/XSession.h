@@ -82,6 +82,9 @@ class Desktop {
 // The display of $DISPLAY if it has the XTest extension that the probes
 // drive the program with; otherwise says why not and gives null.
 Display* OpenDisplayWithXTest();
+// The same when it also has the Shape extension, whose shapes the probes
+// read back.
+Display* OpenDisplayWithXTestAndShape();
 
 // Starts `command` (its first word the program's path) in `folder`, on the
 // xcb platform at 96 dots per inch and scale 1.
