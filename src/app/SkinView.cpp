@@ -11,8 +11,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/PreviewTexts.h"
 #include "app/SkinTexts.h"
@@ -22,6 +24,7 @@
 #include "skin/SkinSave.h"
 #include "toolkit/DialogService.h"
 #include "toolkit/OpenFileFlags.h"
+#include "toolkit/WindowPlacement.h"
 
 namespace quorvel {
 
@@ -149,10 +152,17 @@ bool SkinView::Open(const QString& path) {
   path_->setText(path);
   setWindowTitle(SkinTexts::kViewTitle + QStringLiteral(" - ") + QFileInfo(path).fileName());
   ShowSections();
+  PlaceInScreenCorner();
   show();
   raise();
   ShowWindows();
   return true;
+}
+
+// In the screen's top-left corner, clear of the program's window, which
+// starts in the middle; the windows go to its right.
+void SkinView::PlaceInScreenCorner() {
+  if (const QScreen* screen = ScreenOf(*this)) move(screen->availableGeometry().topLeft());
 }
 
 void SkinView::SetReading(RegionReading reading) {
@@ -253,6 +263,11 @@ void SkinView::ShowSections() {
   }
   table_->setCurrentCell(std::max(chosen, 0), 0);
   table_->resizeColumnsToContents();
+  // Every column and row in sight, without scrolling.
+  int width = 2 * table_->frameWidth();
+  for (int column = 0; column < table_->columnCount(); ++column) width += table_->columnWidth(column);
+  table_->setMinimumSize(width, 2 * table_->frameWidth() + table_->horizontalHeader()->height() +
+                                    table_->rowCount() * table_->rowHeight(0));
   save_->setEnabled(document_->Changed());
   adjustSize();
 }

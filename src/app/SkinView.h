@@ -82,6 +82,7 @@ class SkinView : public QWidget {
   // Where an archive skin is saved: itself, a new archive, or nowhere.
   std::optional<QString> ArchiveTarget();
   void ShowSections();
+  void PlaceInScreenCorner();
   QPoint WindowsCorner() const;
 
   DialogService& dialogs_;
