@@ -22,6 +22,7 @@
 #include "region/RegionSections.h"
 #include "support/QtTempFolder.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SectionPolygons.h"
 #include "toolkit/PictureSurface.h"
 
 namespace quorvel {
@@ -35,12 +36,6 @@ using test::WriteBytes;
 // The 2 x 2 block's exact outline, and a square beside it that misses it.
 const Outline kBlock{{1, 1}, {3, 1}, {3, 3}, {1, 3}};
 const Outline kBeside{{3, 0}, {5, 0}, {5, 2}, {3, 2}};
-
-PolygonList ReadSection(const std::string& file, const std::string& section) {
-  std::istringstream in(file);
-  const RegionReadResult read = ReadRegionSection(in, section);
-  return std::get<RegionSection>(read).polygons;
-}
 
 class OpenedRegionWiring : public ::testing::Test {
  protected:
@@ -123,8 +118,8 @@ TEST_F(OpenedRegionWiring, FinishAppendsWhatThePreviewShowed) {
   ASSERT_EQ(dialogs.saveRequests.size(), 1u);
   EXPECT_EQ(dialogs.saveRequests.back().initDir, test::QtPath(folder, "old"));
   const std::string saved = ReadBytes(regionFile.toStdString());
-  EXPECT_EQ(ReadSection(saved, "Normal"), shown);
-  EXPECT_EQ(ReadSection(saved, "WindowShade"), PolygonList{kBlock});
+  EXPECT_EQ(test::SectionPolygons(saved, "Normal"), shown);
+  EXPECT_EQ(test::SectionPolygons(saved, "WindowShade"), PolygonList{kBlock});
 }
 
 // A file that cannot be used, or a cancel, leaves what was shown; another

@@ -30,6 +30,7 @@
 #include "support/CliRunner.h"
 #include "support/QtTempFolder.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SectionPolygons.h"
 #include "support/SkinFixtures.h"
 #include "toolkit/MaskRegion.h"
 #include "toolkit/PictureSurface.h"
@@ -56,11 +57,6 @@ std::vector<SkinFile> TestSkinFiles() {
   std::vector<SkinFile> files = test::TwoBitmapSkin();
   files.push_back({"Region.TXT", kRegion});
   return files;
-}
-
-PolygonList ReadSection(const std::string& file, const std::string& section) {
-  std::istringstream in(file);
-  return std::get<RegionSection>(ReadRegionSection(in, section)).polygons;
 }
 
 class SkinViewTest : public ::testing::Test {
@@ -164,7 +160,7 @@ TEST_F(SkinViewTest, ConvertAndLeaveOutThenSaveIntoTheFolder) {
 
   const std::string saved = ReadBytes(folder.Path("folder/Region.TXT"));
   EXPECT_EQ(saved.rfind("; made by hand\r\n", 0), 0u);
-  EXPECT_EQ(ReadRegion(ReadSection(saved, "Normal"), RegionReading::Union, 0, 0, 275, 116).inside,
+  EXPECT_EQ(ReadRegion(test::SectionPolygons(saved, "Normal"), RegionReading::Union, 0, 0, 275, 116).inside,
             ReadRegion(PolygonList(kNormal), RegionReading::Alternate, 0, 0, 275, 116).inside);
   EXPECT_FALSE(HasSection(saved, "WindowShade")) << "left out";
   EXPECT_FALSE(std::filesystem::exists(folder.Path("folder/region.txt")));
@@ -196,8 +192,8 @@ TEST_F(SkinViewTest, AnArchiveIsSavedWhereTheQuestionSays) {
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<SkinArchive>>(reopened));
   const SkinArchive& written = *std::get<std::unique_ptr<SkinArchive>>(reopened);
   EXPECT_EQ(std::get<std::string>(written.Read("main.bmp")), TestSkinFiles()[0].bytes);
-  EXPECT_EQ(ReadRegion(ReadSection(std::get<std::string>(written.Read("Region.TXT")), "Normal"), RegionReading::Winding,
-                       0, 0, 275, 116)
+  EXPECT_EQ(ReadRegion(test::SectionPolygons(std::get<std::string>(written.Read("Region.TXT")), "Normal"),
+                       RegionReading::Winding, 0, 0, 275, 116)
                 .inside,
             ReadRegion(PolygonList(kNormal), RegionReading::Alternate, 0, 0, 275, 116).inside);
 }

@@ -11,6 +11,7 @@
 #include "skin/SkinArchive.h"
 #include "skin/SkinDocument.h"
 #include "support/FileSizeLimit.h"
+#include "support/SectionPolygons.h"
 #include "support/SkinFixtures.h"
 #include "support/TempFolder.h"
 
@@ -40,11 +41,6 @@ std::unique_ptr<SkinDocument> Opened(const std::string& path) {
   auto opened = SkinDocument::Open(path);
   if (const auto* error = std::get_if<SkinError>(&opened)) ADD_FAILURE() << error->message;
   return std::get<std::unique_ptr<SkinDocument>>(std::move(opened));
-}
-
-PolygonList Section(const std::string& file, const std::string& section) {
-  std::istringstream in(file);
-  return std::get<RegionSection>(ReadRegionSection(in, section)).polygons;
 }
 
 class SkinDocumentTest : public ::testing::Test {
@@ -91,7 +87,7 @@ TEST_F(SkinDocumentTest, ConvertingAndLeavingOutRewriteOnlyTheirSections) {
   const std::string bytes = document->RegionBytes();
   EXPECT_EQ(bytes.rfind("; made by hand\r\n", 0), 0u);
   EXPECT_NE(bytes.find("\r\n; the end\r\n"), std::string::npos);
-  EXPECT_EQ(ReadRegion(Section(bytes, "Normal"), RegionReading::Union, 0, 0, 275, 116).inside,
+  EXPECT_EQ(ReadRegion(test::SectionPolygons(bytes, "Normal"), RegionReading::Union, 0, 0, 275, 116).inside,
             ReadRegion(kNormal, RegionReading::Alternate, 0, 0, 275, 116).inside);
   EXPECT_FALSE(HasSection(bytes, "WindowShade"));
   EXPECT_NE(bytes.find(";[WindowShade]"), std::string::npos);
