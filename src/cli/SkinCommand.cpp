@@ -34,6 +34,7 @@ struct OpenSkin {
   }
 };
 
+// The exit code a skin's trouble ends the command with.
 CliFailure Failure(const SkinError& error) {
   switch (error.kind) {
     case SkinError::Kind::Unreadable:
@@ -51,17 +52,17 @@ std::variant<OpenSkin, CliFailure> Open(const std::string& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
     auto opened = SkinFolder::Open(path);
-    if (auto* error = std::get_if<SkinError>(&opened)) return Failure(*error);
+    if (auto* refused = std::get_if<SkinError>(&opened)) return Failure(*refused);
     skin.folder = std::move(std::get<std::unique_ptr<SkinFolder>>(opened));
   } else if (IsExistingFile(path)) {
     auto opened = SkinArchive::Open(path);
-    if (auto* error = std::get_if<SkinError>(&opened)) return Failure(*error);
+    if (auto* refused = std::get_if<SkinError>(&opened)) return Failure(*refused);
     skin.archive = std::move(std::get<std::unique_ptr<SkinArchive>>(opened));
   } else {
     return CliFailure{ExitCode::InputUnreadable, "there is no skin folder or archive \"" + path + "\"."};
   }
   auto intent = ReadSkinIntent(skin.Files());
-  if (auto* error = std::get_if<SkinError>(&intent)) return Failure(*error);
+  if (auto* unreadable = std::get_if<SkinError>(&intent)) return Failure(*unreadable);
   skin.intent = std::get<SkinIntent>(std::move(intent));
   skin.regionName = skin.intent.regionName.value_or(std::string(kRegionFileName));
   return skin;

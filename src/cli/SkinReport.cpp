@@ -74,6 +74,16 @@ std::vector<std::string> Warnings(const SectionTrace& section) {
   return warnings;
 }
 
+// Why the section is left out, and which options help where they can.
+std::string Note(const SectionTrace& section) {
+  using Outcome = SectionTrace::Outcome;
+  if (section.outcome == Outcome::NoColour) return section.note + "; give --colour to shape it";
+  if (section.outcome == Outcome::NothingVisible && section.source != SectionTrace::Source::RegionFile) {
+    return section.note + " (check --colour and --mode)";
+  }
+  return section.note;
+}
+
 std::size_t CountWritten(const SkinRun& run) {
   return static_cast<std::size_t>(
       std::count_if(run.sections.begin(), run.sections.end(), [](const SectionTrace& s) { return s.Written(); }));
@@ -92,7 +102,7 @@ std::string SectionJson(const SectionTrace& section) {
                      ",\"colour\":" + (section.colour ? JsonString(ColourHex(*section.colour)) : "null") +
                      ",\"hidden\":" + (section.hiddenPixels ? std::to_string(*section.hiddenPixels) : "null") +
                      ",\"outcome\":" + JsonString(OutcomeName(section.outcome)) +
-                     ",\"note\":" + JsonString(section.note) + ",\"warnings\":[" + warnings + "]" +
+                     ",\"note\":" + JsonString(Note(section)) + ",\"warnings\":[" + warnings + "]" +
                      ",\"polygons\":" + std::to_string(section.polygons.size()) +
                      ",\"vertices\":" + std::to_string(section.polygons.VertexCount()) +
                      ",\"exact\":" + ReadingsJson(section.exact, section.Written());
@@ -120,7 +130,7 @@ std::string SkinSectionsText(const SkinRun& run) {
               Plural(section.polygons.size(), "polygon", "polygons") + ", " +
               Plural(section.polygons.VertexCount(), "vertex", "vertices") + "; " + ExactnessText(section.exact) + "\n";
     } else {
-      text += "left out: " + section.note + "\n";
+      text += "left out: " + Note(section) + "\n";
     }
     const std::string indent(30, ' ');  // under the text after the section and bitmap columns
     if (section.source == SectionTrace::Source::RegionFile && section.outcome != SectionTrace::Outcome::Unusable) {

@@ -126,7 +126,7 @@ std::variant<SectionTrace, SkinError> TraceSkinSection(const SkinFiles& files, c
   }
   if (signs.transparent == signs.pixels) {
     return LeftOut(trace, SectionTrace::Outcome::NothingVisible,
-                   "nothing visible, so no section: it would hide the window (check --colour and --mode)");
+                   "nothing visible, so no section: it would hide the window");
   }
 
   trace.outcome = SectionTrace::Outcome::Traced;
@@ -169,7 +169,7 @@ SectionTrace LeaveWithoutColour(const SkinFiles& files, const SkinPart& part) {
   trace.part = part;
   trace.bitmapFile = FindBitmapFile(files.Names(), part.bitmap).value_or("");
   return LeftOut(trace, SectionTrace::Outcome::NoColour,
-                 "no transparent colour given; the player shows the plain rectangle; give --colour to shape it");
+                 "no transparent colour given; the player shows the plain rectangle");
 }
 
 }  // namespace quorvel
