@@ -73,8 +73,13 @@ void SkinEntrance::OpenInView(const QString& path) {
     view_ = new SkinView(window_, dialogs_, zoom_);
     connect(view_, &SkinView::ShapeRequested, this, &SkinEntrance::ShapeSection);
   }
-  if (view_->Open(path)) skinFolder_ = QFileInfo(path).absolutePath();
+  if (!view_->Open(path)) return;
+  skinFolder_ = QFileInfo(path).absolutePath();
+  // The part in the window belonged to the skin shown before.
+  shaping_.reset();
 }
+
+bool SkinEntrance::Shaping() const { return shaping_ && view_ && view_->Document(); }
 
 void SkinEntrance::ZoomChanged() {
   if (view_ && view_->isVisible()) view_->ShowWindows();

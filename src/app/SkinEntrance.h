@@ -61,8 +61,8 @@ class SkinEntrance : public QObject {
   SkinView* View() const { return view_; }
 
   // Whether the window's picture is a skin's part being shaped, so that
-  // Finish puts its outlines into the skin.
-  bool Shaping() const { return shaping_.has_value(); }
+  // Finish puts its outlines into the skin; not once that skin is closed.
+  bool Shaping() const;
   // Puts `polygons`, traced from `pixels` under `rule`, into the section
   // being shaped, with their verdicts under each reading.
   void FinishShaping(const PolygonList& polygons, const SurfaceImage& pixels, const ColourRule& rule);

@@ -296,6 +296,7 @@ void SkinView::closeEvent(QCloseEvent* event) {
     return;
   }
   windows_->Hide();
+  document_.reset();
   event->accept();
 }
 

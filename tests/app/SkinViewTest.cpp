@@ -256,6 +256,12 @@ TEST_F(SkinViewTest, ShapingASectionInTheWindowGivesTheCommandLinesFile) {
     return std::get<std::string>(std::get<std::unique_ptr<SkinArchive>>(opened)->Read("region.txt"));
   };
   EXPECT_EQ(Region(archive.toStdString()), Region(folder.Path("copy-region.wsz")));
+
+  // Once the skin is closed, Finish saves a region file as usual.
+  ASSERT_TRUE(View().close());
+  dialogs.saveAnswers.push_back(std::nullopt);
+  form.TraceButton().click();
+  EXPECT_EQ(dialogs.saveRequests.size(), 1u);
 }
 
 }  // namespace
