@@ -9,8 +9,9 @@
 # honoured), `make uninstall` removes it again; `make package` builds the
 # Debian package and `make package-test` checks it.
 #
-# `make web` builds the page into build/web/ (the core compiled to
-# WebAssembly with Emscripten, in its own tree build/web-wasm), `make
+# `make web` builds the page into build/web/ (the core and the skin layer
+# compiled to WebAssembly with Emscripten, in its own tree build/web-wasm,
+# beside fflate from npm, pinned in src/web/package-lock.json), `make
 # serve-web` serves it on localhost, `make web-test` checks the page's module
 # and the page itself in headless Chromium against quorvel-cli, `make
 # web-bench` times the page against quorvel-cli on 2048 x 2048 pictures.
@@ -89,6 +90,7 @@ web-deps:
 	@bash scripts/install-deps.sh --web
 
 web: web-deps
+	@cd src/web && npm ci --no-audit --no-fund --loglevel=error
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WEB=ON \
 	  -DQUORVEL_WEB_FOLDER=$(abspath $(WEB_FOLDER)) -DQUORVEL_CLI=$(abspath $(BUILD))/src/cli/quorvel-cli >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)

@@ -84,7 +84,7 @@ void WriteRegionFile(const PolygonList& outlines) {
 void TraceAndAcceptAll(TraceCycle& cycle, BenchHost& host, const SurfaceImage& surface) {
   cycle.ResetForLoad(AreaForSurface(surface.SurfaceWidth(), surface.SurfaceHeight()));
   cycle.StartTracing(surface, host);
-  while (!host.NoMoreEdges()) cycle.Add(host);
+  while (!cycle.NoOutlineLeft()) cycle.Add(host);
 }
 
 void Job(benchmark::State& state, const std::string& name) {

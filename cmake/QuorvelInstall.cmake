@@ -16,11 +16,10 @@
 set(QUORVEL_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(QUORVEL_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorvel)
 
-# Gzipped manual page from packaging/man/NAME.1.in, which may name
-# @PROJECT_VERSION@; -n leaves the name and time out of the gzip header.
-function(quorvel_man_page name)
-  set(page ${PROJECT_BINARY_DIR}/man/${name}.1)
-  configure_file(${QUORVEL_PACKAGING_DIR}/man/${name}.1.in ${page} @ONLY)
+# Gzipped manual page PAGE (NAME.1 in the build tree); -n leaves the name
+# and time out of the gzip header.
+function(quorvel_man_page page)
+  get_filename_component(name ${page} NAME_WE)
   add_custom_command(OUTPUT ${page}.gz
     COMMAND gzip -9nkf ${page}
     DEPENDS ${page}
@@ -29,15 +28,31 @@ function(quorvel_man_page name)
   install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
+# FILE in the build tree, filled in from TEMPLATE under packaging/ by
+# quorvel-cli-pages with what quorvel-cli's option table says.
+function(quorvel_cli_page template file)
+  get_filename_component(folder ${file} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  add_custom_command(OUTPUT ${file}
+    COMMAND quorvel-cli-pages ${QUORVEL_PACKAGING_DIR}/${template} ${file}
+    DEPENDS quorvel-cli-pages ${QUORVEL_PACKAGING_DIR}/${template}
+    VERBATIM)
+endfunction()
+
 install(TARGETS quorvel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-quorvel_man_page(quorvel-cli)
-install(FILES ${QUORVEL_PACKAGING_DIR}/bash-completion/quorvel-cli
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions)
+set(QUORVEL_CLI_MAN_PAGE ${PROJECT_BINARY_DIR}/man/quorvel-cli.1)
+set(QUORVEL_CLI_COMPLETION ${PROJECT_BINARY_DIR}/bash-completion/quorvel-cli)
+quorvel_cli_page(man/quorvel-cli.1.in ${QUORVEL_CLI_MAN_PAGE})
+quorvel_man_page(${QUORVEL_CLI_MAN_PAGE})
+quorvel_cli_page(bash-completion/quorvel-cli.in ${QUORVEL_CLI_COMPLETION})
+add_custom_target(quorvel_cli_completion ALL DEPENDS ${QUORVEL_CLI_COMPLETION})
+install(FILES ${QUORVEL_CLI_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${QUORVEL_PACKAGING_DIR}/copyright DESTINATION ${QUORVEL_DOC_DIR})
 
 if(TARGET quorvel)
   install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  quorvel_man_page(quorvel)
+  configure_file(${QUORVEL_PACKAGING_DIR}/man/quorvel.1.in ${PROJECT_BINARY_DIR}/man/quorvel.1 @ONLY)
+  quorvel_man_page(${PROJECT_BINARY_DIR}/man/quorvel.1)
   install(FILES ${QUORVEL_PACKAGING_DIR}/quorvel.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 
   # The help file, staged in the build tree where the installed layout puts

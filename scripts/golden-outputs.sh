@@ -130,3 +130,47 @@ for region in *.region.txt; do
   run "$region.convert-winding-json" convert "$region" --reading winding --section Normal --json \
     -o "../runs/$region.converted.txt"
 done
+
+# The help, the version, and what each command says to arguments it cannot
+# take. Nothing here reads a picture, so no file is written.
+run usage.none
+run usage.help --help
+run usage.help-short -h
+run usage.help-word help
+run usage.version --version
+run usage.unknown-command frobnicate
+for command in trace check skin convert; do
+  run "usage.$command.help" "$command" --help
+  run "usage.$command.unknown-option" "$command" x --no-such-option
+  run "usage.$command.unknown-short" "$command" x -z
+  run "usage.$command.no-operand" "$command"
+done
+run usage.trace.missing-value trace x --section
+run usage.trace.flag-with-value trace x --list=yes
+run usage.trace.bad-mode trace x --mode opaque
+run usage.trace.bad-colour trace x --colour 12345
+run usage.trace.bad-area trace x --area 1,2,3
+run usage.trace.bad-area-number trace x --area 1,2,3,x
+run usage.trace.bad-style trace x --exact --exact-style squares
+run usage.trace.style-without-exact trace x --exact-style outlines
+run usage.trace.bad-skip trace x --skip 0
+run usage.trace.append-replace trace x --append --replace
+run usage.trace.empty-output trace x --output=
+run usage.trace.json-stdout trace x --json -o -
+run usage.trace.section-break trace x --section $'A\nB'
+run usage.trace.two-pictures trace x y
+run usage.trace.joined-output trace x -oout.txt --list
+run usage.check.bad-fill check r x --fill even
+run usage.check.bad-scale check r x --scale 4
+run usage.check.coverage-scale check r x --fill coverage --scale 2
+run usage.check.empty-diff check r x --diff=
+run usage.check.one-file check r
+run usage.skin.bad-reading skin x --reading nonzero
+run usage.skin.bad-section-colour skin x --colour Main=auto
+run usage.skin.output-stdout skin x -o -
+run usage.skin.output-two-skins skin x y -o out.txt
+run usage.skin.output-in-place skin x -o out.txt --in-place
+run usage.skin.replace-merge skin x --replace --merge
+run usage.convert.replace-merge convert x --replace --merge
+run usage.convert.json-stdout convert x --json --output=-
+run usage.convert.two-files convert x y

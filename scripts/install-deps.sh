@@ -2,7 +2,7 @@
 # Usage: scripts/install-deps.sh [--web]
 # Installs the Debian packages the build and the tests need, skipping those
 # already present; with --web also those of the page (Emscripten, Chromium
-# and npm for its tests). Runs as root, or through sudo when that is available.
+# and npm, which brings fflate for the page and the runner of its tests). Runs as root, or through sudo when that is available.
 set -euo pipefail
 
 packages=(
@@ -13,13 +13,14 @@ packages=(
   clang libclang-rt-dev
   dpkg-dev file lintian desktop-file-utils bash-completion groff-base
 )
-[ "${1:-}" = "--web" ] && packages+=(emscripten chromium)
+# python3: the page's skin tests make and read zip archives with its own zip code.
+[ "${1:-}" = "--web" ] && packages+=(emscripten chromium python3)
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-# The page's browser tests fetch their runner with npm. A node from elsewhere
+# The page fetches fflate, and its browser tests their runner, with npm. A node from elsewhere
 # may bring its own npm and conflict with Debian's, so only the missing
 # command is installed.
 if [ "${1:-}" = "--web" ] && ! command -v npm >/dev/null 2>&1; then

@@ -4,19 +4,20 @@
 #include <QPushButton>
 #include <utility>
 
+#include "picture/PictureDocument.h"
 #include "toolkit/BoldCaption.h"
 #include "toolkit/PictureSurface.h"
 
 namespace quorvel {
 
 AreaSelectionControls::AreaSelectionControls(QPushButton& setArea, PictureSurface& surface, QLabel& status,
-                                             const Colour& chosenColour, SetColourFn setChosenColour,
+                                             PictureDocument& document, SetColourFn setChosenColour,
                                              SelectAreaFn selectArea, QObject* parent)
     : QObject(parent),
       setArea_(setArea),
       surface_(surface),
       status_(status),
-      chosenColour_(chosenColour),
+      document_(document),
       setChosenColour_(std::move(setChosenColour)),
       selectArea_(std::move(selectArea)) {
   connect(&setArea_, &QPushButton::clicked, this, [this] { selection_.SetAreaClick(); });
@@ -45,13 +46,16 @@ int AreaSelectionControls::SurfaceHeight() const { return surface_.InnerHeight()
 
 Colour AreaSelectionControls::SurfaceColour(int x, int y) const { return surface_.PixelColour(x, y); }
 
-void AreaSelectionControls::SetSurfaceBackground(Colour colour) { surface_.SetBackground(colour); }
+void AreaSelectionControls::SetSurfaceBackground(Colour colour) {
+  document_.SetMargin(colour);
+  surface_.MarginChanged();
+}
 
 void AreaSelectionControls::TakeCapture() { surface_.SetCapture(true); }
 
 void AreaSelectionControls::ReleaseCapture() { surface_.SetCapture(false); }
 
-Colour AreaSelectionControls::ChosenColour() const { return chosenColour_; }
+Colour AreaSelectionControls::ChosenColour() const { return document_.Rule().chosen; }
 
 void AreaSelectionControls::SetChosenColour(Colour colour) { setChosenColour_(colour); }
 

@@ -2,9 +2,10 @@
 // Area selection and colour picking wired to the window's controls: the
 // "Set Area" button, the picture surface and the status line. Routes the
 // button's clicks and the surface's mouse signals to AreaSelection, reads
-// the window's `chosenColour`, hands a picked colour to `setChosenColour`
-// (the window's setter, which also shows it in the swatch) and a finished
-// selection to `selectArea`.
+// the chosen colour from `document`, hands a picked colour to
+// `setChosenColour` (the window's setter, which also shows it in the swatch),
+// gives it to the document's margin once the pick ends, and hands a
+// finished selection to `selectArea`.
 
 #include <QObject>
 #include <functional>
@@ -17,6 +18,7 @@ class QPushButton;
 
 namespace quorvel {
 
+class PictureDocument;
 class PictureSurface;
 
 class AreaSelectionControls : public QObject, private AreaSelectionHost {
@@ -28,7 +30,7 @@ class AreaSelectionControls : public QObject, private AreaSelectionHost {
 
   // The controls must outlive this object; making it their window's child
   // ensures that.
-  AreaSelectionControls(QPushButton& setArea, PictureSurface& surface, QLabel& status, const Colour& chosenColour,
+  AreaSelectionControls(QPushButton& setArea, PictureSurface& surface, QLabel& status, PictureDocument& document,
                         SetColourFn setChosenColour, SelectAreaFn selectArea, QObject* parent = nullptr);
 
  private:
@@ -53,7 +55,7 @@ class AreaSelectionControls : public QObject, private AreaSelectionHost {
   QPushButton& setArea_;
   PictureSurface& surface_;
   QLabel& status_;
-  const Colour& chosenColour_;
+  PictureDocument& document_;
   SetColourFn setChosenColour_;
   SelectAreaFn selectArea_;
   AreaSelection selection_{*this};

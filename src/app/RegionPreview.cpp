@@ -10,6 +10,7 @@
 #include "app/ReadingPanel.h"
 #include "grid/VisiblePixels.h"
 #include "picture/DiffPicture.h"
+#include "picture/PictureDocument.h"
 #include "toolkit/ContextHelp.h"
 #include "toolkit/MaskRegion.h"
 #include "toolkit/PictureSurface.h"
@@ -22,8 +23,14 @@ namespace {
 constexpr int kPreviewHelpContext = 360;
 }
 
-RegionPreview::RegionPreview(QWidget& window, PictureSurface& surface, QWidget& statusBar, Source source)
-    : QObject(&window), window_(window), surface_(surface), statusBar_(statusBar), source_(std::move(source)) {
+RegionPreview::RegionPreview(QWidget& window, PictureSurface& surface, const PictureDocument& document,
+                             QWidget& statusBar, PolygonSource polygons)
+    : QObject(&window),
+      window_(window),
+      surface_(surface),
+      statusBar_(statusBar),
+      document_(document),
+      polygons_(std::move(polygons)) {
   button_ = new QPushButton(PreviewTexts::kPreviewButton, &window);
   button_->setObjectName(QStringLiteral("PreviewButton"));
   button_->setCheckable(true);
@@ -74,7 +81,7 @@ void RegionPreview::SetOpen(bool open) {
   // moves may lose what it had drawn.
   panel_->adjustSize();
   const QRect picture(surface_.mapToGlobal(QPoint(0, 0)), surface_.size());
-  const StackPlacement place = PlaceStackBeside(window_, picture, *panel_, surface_.Picture().size());
+  const StackPlacement place = PlaceStackBeside(window_, picture, *panel_, document_.Picture().size());
   divisor_ = place.divisor;
   panel_->ShowScale(divisor_);
   panel_->move(place.upper);
@@ -88,12 +95,12 @@ void RegionPreview::SetReading(RegionReading reading) {
   panel_->SetReading(reading);
   // Neither the visible pixels nor the counts depend on the reading.
   if (open_) {
-    ShowReading(ReadRegion(source_.polygons(), reading_, visible_.left, visible_.top, visible_.width, visible_.height));
+    ShowReading(ReadRegion(polygons_(), reading_, visible_.left, visible_.top, visible_.width, visible_.height));
   }
 }
 
 void RegionPreview::Refresh() {
-  const bool any = !source_.polygons().empty();
+  const bool any = !polygons_().empty();
   if (any) PlaceButton();
   button_->setVisible(any);
   // The status text ends where the button begins, so that it is elided
@@ -114,10 +121,10 @@ void RegionPreview::PictureLoaded() {
   Refresh();
 }
 
-void RegionPreview::Redraw() { ShowReading(Recount(source_.polygons())); }
+void RegionPreview::Redraw() { ShowReading(Recount(polygons_())); }
 
 RegionMask RegionPreview::Recount(const PolygonList& polygons) {
-  visible_ = ReadBitmapVisibleMask(surface_.Pixels(), source_.colourRule());
+  visible_ = ReadBitmapVisibleMask(document_.Surface(), document_.Rule());
   RegionMask chosen;
   comparisons_ = CompareEveryReading(polygons, visible_, reading_, chosen);
   panel_->ShowCounts(comparisons_);
@@ -125,8 +132,8 @@ RegionMask RegionPreview::Recount(const PolygonList& polygons) {
 }
 
 void RegionPreview::ShowReading(const RegionMask& region) {
-  preview_->Show(surface_.Picture(), MaskToRegion(region, divisor_), divisor_);
-  surface_.SetOverlay(DiffPicture(surface_.Picture(), visible_, region));
+  preview_->Show(document_.Picture(), MaskToRegion(region, divisor_), divisor_);
+  surface_.SetOverlay(DiffPicture(document_.Picture(), visible_, region));
 }
 
 bool RegionPreview::eventFilter(QObject* watched, QEvent* event) {

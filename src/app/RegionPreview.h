@@ -5,12 +5,12 @@
 // chooses the reading and counts, under every reading, the pixels the
 // region gets wrong. While it is open the picture surface marks those
 // pixels of the chosen reading as the command line's difference picture
-// does. All of it follows the accepted polygons and the colour rule.
+// does. All of it follows the accepted polygons and the document's picture
+// and colour rule.
 
 #include <QObject>
 #include <functional>
 
-#include "grid/ColourRule.h"
 #include "grid/RegionMask.h"
 #include "region/RegionComparison.h"
 #include "region/RegionReadings.h"
@@ -21,6 +21,7 @@ class QWidget;
 
 namespace quorvel {
 
+class PictureDocument;
 class PictureSurface;
 class ReadingPanel;
 class ShapedPicture;
@@ -29,15 +30,13 @@ class RegionPreview : public QObject {
   Q_OBJECT
 
  public:
-  // What the preview shows, read afresh each time it is drawn.
-  struct Source {
-    std::function<PolygonList()> polygons;  // the accepted ones
-    std::function<ColourRule()> colourRule;
-  };
+  // The accepted polygons, read afresh each time the preview is drawn.
+  using PolygonSource = std::function<PolygonList()>;
 
   // Becomes `window`'s child. Its button sits at the right end of
   // `statusBar`, wherever that moves, and shows once there is a polygon.
-  RegionPreview(QWidget& window, PictureSurface& surface, QWidget& statusBar, Source source);
+  RegionPreview(QWidget& window, PictureSurface& surface, const PictureDocument& document, QWidget& statusBar,
+                PolygonSource polygons);
 
   QPushButton& Button() const { return *button_; }
   ShapedPicture& PreviewWindow() const { return *preview_; }
@@ -72,7 +71,8 @@ class RegionPreview : public QObject {
   QWidget& window_;
   PictureSurface& surface_;
   QWidget& statusBar_;
-  Source source_;
+  const PictureDocument& document_;
+  PolygonSource polygons_;
   QPushButton* button_ = nullptr;
   ShapedPicture* preview_ = nullptr;
   ReadingPanel* panel_ = nullptr;

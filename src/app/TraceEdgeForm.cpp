@@ -109,6 +109,7 @@ TraceEdgeForm::TraceEdgeForm(DialogService& dialogs, QWidget* parent)
   setWindowIcon(AppIcon());
   setProperty(kHelpContextIdProperty, 10);
   comDlg_.Color = kInitialLineColour;
+  cycle_.SetMoments(this);
   QFont designFont = font();
   designFont.setPointSize(kFontPointSize);
   setFont(designFont);
@@ -131,7 +132,7 @@ void TraceEdgeForm::BuildControls() {
   line1_ = Place(new QFrame(this), "Line1", kLine1Rect, scale);
   line1_->setFrameShape(QFrame::HLine);
   line1_->setFixedHeight(1);
-  SetColourMode(colourRule_.mode);
+  SetColourMode(document_.Rule().mode);
 
   tColour_ = Place(new ColourSwatch(this), "TColour", kTColourRect, scale);
   addButton_ = Place(new QPushButton(QStringLiteral("Add"), this), "AddButton", kAddButtonRect, scale, 230);
@@ -190,11 +191,10 @@ void TraceEdgeForm::ConnectControls() {
     skins_->ZoomChanged();
   });
   new AreaSelectionControls(
-      *setArea_, *pBox_, *statusBar_, colourRule_.chosen, [this](Colour colour) { SetChosenColour(colour); },
+      *setArea_, *pBox_, *statusBar_, document_, [this](Colour colour) { SetChosenColour(colour); },
       [this](const WorkingArea& area) { cycle_.SelectArea(area); }, this);
-  preview_ = new RegionPreview(*this, *pBox_, *statusBar_,
-                               {[this] { return openedRegion_->WithAccepted(cycle_.AcceptedTraces()); },
-                                [this] { return colourRule_; }});
+  preview_ = new RegionPreview(*this, *pBox_, document_, *statusBar_,
+                               [this] { return openedRegion_->WithAccepted(cycle_.AcceptedTraces()); });
   openedRegion_ = new OpenedRegionFile({*this, comDlg_, dialogs_, *pBox_, *statusBar_, *preview_},
                                        [this](StepGate::Command command) { gate_.Submit(std::move(command)); });
   // Finish offers the opened file's folder, to append to it.
@@ -260,7 +260,7 @@ void TraceEdgeForm::ShowMoment(Moment moment) {
 }
 
 void TraceEdgeForm::SetColourMode(ColourMode mode) {
-  colourRule_.mode = mode;
+  document_.SetMode(mode);
   transLabel_->setText(mode == ColourMode::Transparent ? FormTexts::kTransparentMode : FormTexts::kSolidMode);
   FitCaption(*transLabel_);
   UnderlineModeWord();
@@ -278,7 +278,7 @@ void TraceEdgeForm::UnderlineModeWord() {
 }
 
 void TraceEdgeForm::SetChosenColour(Colour colour) {
-  colourRule_.chosen = colour;
+  document_.SetChosenColour(colour);
   tColour_->SetFillColour(colour);
 }
 
@@ -372,10 +372,10 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   pictureFolder_ = QFileInfo(path).absolutePath();
   statusBar_->setText(FormTexts::kToggleHint);
   pBox_->SetPreviewVisible(false);
-  pBox_->LoadPicture(load.image);
+  document_.Load(load.image, path);
+  pBox_->ShowDocument(document_);
   pBox_->show();
-  SetChosenColour(pBox_->PixelColour(0, 0));
-  pBox_->SetBackground(colourRule_.chosen);
+  SetChosenColour(document_.Rule().chosen);
   const PictureLayout layout = SizeToPicture();
   ShowOutlineChoice(true);
   cycle_.ResetForLoad(layout.area);
@@ -398,7 +398,7 @@ PictureLayout TraceEdgeForm::SizeToPicture() {
   const TwipsPerPixel scale = ScreenTwipsPerPixel(screen());
   FormGeometry geometry(*this, scale);
   pBox_->SetSizeLimit(SurfaceSizeLimit(geometry.AvailableSize(), scale));
-  const QSize picture(pBox_->Pixels().BitmapWidth(), pBox_->Pixels().BitmapHeight());
+  const QSize picture = document_.Picture().size();
   const QSize windowFrame = geometry.OuterSize() - geometry.InnerSize();
   sizedFrame_ = windowFrame;
   const PictureLayout layout = WithStatusLineBelow(
@@ -428,7 +428,7 @@ void TraceEdgeForm::ChangeColourClick() {
 }
 
 void TraceEdgeForm::TransLabelClick() {
-  SetColourMode(colourRule_.mode == ColourMode::Solid ? ColourMode::Transparent : ColourMode::Solid);
+  SetColourMode(document_.Rule().mode == ColourMode::Solid ? ColourMode::Transparent : ColourMode::Solid);
   preview_->Refresh();
 }
 
@@ -439,9 +439,9 @@ void TraceEdgeForm::TraceButtonClick() {
   }
   RunTraceStep([this] {
     if (const std::optional<ExactStyle> style = ExactStyleFor(outlineChoice_)) {
-      cycle_.StartExactTracing(pBox_->Pixels(), *style, *this);
+      cycle_.StartExactTracing(document_.Surface(), *style, *this);
     } else {
-      cycle_.StartTracing(pBox_->Pixels(), *this);
+      cycle_.StartTracing(document_.Surface(), *this);
     }
   });
 }
@@ -465,7 +465,7 @@ void TraceEdgeForm::RunTraceStep(const std::function<void()>& step) {
     step();
     if (!addButton_->isEnabled()) return;
     pBox_->ScrollToShow(OutlineBounds(cycle_.OfferedOutline()));
-    const SurfaceImage& pixels = pBox_->Pixels();
+    const SurfaceImage& pixels = document_.Surface();
     statusBar_->setText(WithOutsideNotice(statusBar_->text(), cycle_.OfferedOutline(), pixels.BitmapWidth(),
                                           pixels.BitmapHeight()));
   });
@@ -476,7 +476,7 @@ void TraceEdgeForm::RunTraceStep(const std::function<void()>& step) {
 void TraceEdgeForm::FinishClick() {
   if (skins_->Shaping()) {
     // A skin's part: the outlines go into its section, saved with the skin.
-    skins_->FinishShaping(cycle_.AcceptedTraces(), pBox_->Pixels(), colourRule_);
+    skins_->FinishShaping(cycle_.AcceptedTraces(), document_.Surface(), document_.Rule());
     TraceSaved = true;
     return;
   }
@@ -548,10 +548,11 @@ void TraceEdgeForm::keyPressEvent(QKeyEvent* event) {
   if (target && target->isEnabled()) target->click();
 }
 
-// TraceHost: the cycle reads its state through the window's fields and
-// shows it through the controls; its progress is worded here.
+// TraceHost: the cycle reads the colour rule from the window's document and
+// its line colour from the colour dialog, and shows itself through the
+// controls; its progress is worded here.
 
-ColourRule TraceEdgeForm::CurrentColourRule() const { return colourRule_; }
+ColourRule TraceEdgeForm::CurrentColourRule() const { return document_.Rule(); }
 
 void TraceEdgeForm::ReportProgress(const TraceProgress& progress) { statusBar_->setText(QString::fromStdString(StatusText(progress))); }
 
@@ -568,6 +569,8 @@ void TraceEdgeForm::DrawLine(Coord from, Coord to, Colour colour) {
 }
 
 void TraceEdgeForm::ClearDrawing() { pBox_->ClearDrawing(); }
+
+// TraceMoments: the buttons follow the cycle.
 
 void TraceEdgeForm::OnTracingStarting() { ShowMoment(Moment::TracingStarting); }
 

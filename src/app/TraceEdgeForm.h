@@ -2,9 +2,10 @@
 // The main window: its controls, loading a bitmap and sizing itself to it,
 // the colour mode, the line colour, the questions before unsaved work is
 // dropped, and the Start / Add / Skip cycle reflected in its buttons. The
-// window holds no algorithm: the trace state lives in its TraceCycle. Its
-// own state (the colour rule, the trace button's step, the outlines chosen
-// for tracing) lives in fields, and the captions are drawn from them.
+// window holds no algorithm: the trace state lives in its TraceCycle, the
+// picture and the colour rule in its PictureDocument. Its own state (the
+// trace button's step, the outlines chosen for tracing) lives in fields, and
+// the captions are drawn from them.
 
 #include <QString>
 #include <QWidget>
@@ -14,9 +15,11 @@
 #include "app/OutlineChoice.h"
 #include "app/StepGate.h"
 #include "app/WindowSizing.h"
+#include "picture/PictureDocument.h"
 #include "toolkit/CommonDialog.h"
 #include "tracer/TraceCycle.h"
 #include "tracer/TraceHost.h"
+#include "tracer/TraceMoments.h"
 
 class QFrame;
 class QLabel;
@@ -32,7 +35,7 @@ class PictureSurface;
 class RegionPreview;
 class SkinEntrance;
 
-class TraceEdgeForm : public QWidget, private TraceHost {
+class TraceEdgeForm : public QWidget, private TraceHost, private TraceMoments {
   Q_OBJECT
 
  public:
@@ -64,6 +67,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   // from here).
   void SetEventPump(std::function<void()> pump) { pump_ = std::move(pump); }
 
+  const PictureDocument& Document() const { return document_; }
   TraceCycle& Cycle() { return cycle_; }
   const TraceCycle& Cycle() const { return cycle_; }
   CommonDialog& ComDlg() { return comDlg_; }
@@ -138,6 +142,8 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   Colour CurrentLineColour() const override;
   void DrawLine(Coord from, Coord to, Colour colour) override;
   void ClearDrawing() override;
+
+  // TraceMoments
   void OnTracingStarting() override;
   void OnGridReady() override;
   void OnOutlineAccepted() override;
@@ -149,7 +155,7 @@ class TraceEdgeForm : public QWidget, private TraceHost {
   StepGate gate_;
   std::function<void()> pump_;
   bool closeDeferred_ = false;
-  ColourRule colourRule_;
+  PictureDocument document_;
   TraceStep traceStep_ = TraceStep::StartTracing;
   // Kept from one picture to the next while the program runs.
   OutlineChoice outlineChoice_ = OutlineChoice::Traced;

@@ -117,14 +117,13 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, st
         << "\n";
   }
 
-  auto loaded = LoadPictureFile(options.image, options.mask.colour);
+  auto loaded = LoadPictureFile(options.image, options.mask);
   if (auto* failure = std::get_if<CliFailure>(&loaded)) return *failure;
-  const LoadedPicture& picture = *std::get<std::unique_ptr<LoadedPicture>>(loaded);
+  const PictureDocument& picture = *std::get<std::unique_ptr<PictureDocument>>(loaded);
 
   const SurfaceImage& surface = picture.Surface();
-  const RegionMask visible = ScaleMask(
-      ReadBitmapVisibleMask(surface, ColourRule{options.mask.mode, picture.ChosenColour()}), options.scale);
-  const PolygonList polygons(section.polygons);
+  const RegionMask visible = ScaleMask(ReadBitmapVisibleMask(surface, picture.Rule()), options.scale);
+  const PolygonList& polygons = section.polygons;
   const auto regionOf = [&](RegionReading reading) {
     return ReadRegion(polygons, reading, 0, 0, visible.width, visible.height, options.scale);
   };
@@ -145,9 +144,10 @@ CommandResult RunCheckCommand(const CheckOptions& options, std::ostream& out, st
 
   if (options.diffPicture) {
     const RegionMask region = options.coverage ? shown : regionOf(options.fill.value_or(RegionReading::Union));
-    const QImage shown = options.scale == 1 ? picture.Image()
-                                            : picture.Image().scaled(visible.width, visible.height, Qt::IgnoreAspectRatio,
-                                                                     Qt::FastTransformation);
+    const QImage shown =
+        options.scale == 1
+            ? picture.Picture()
+            : picture.Picture().scaled(visible.width, visible.height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (auto failure = WriteDiffPicture(*options.diffPicture, shown, visible, region)) return *failure;
   }
   if (!matches) return ExitCode::RegionDiffers;

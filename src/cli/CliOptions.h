@@ -114,7 +114,9 @@ struct ConvertOptions {
   bool WritesToStandardOutput() const { return output == "-"; }
 };
 
-struct HelpRequest {};
+struct HelpRequest {
+  std::string command;  // empty: every command
+};
 struct VersionRequest {};
 
 using ParsedCommand =

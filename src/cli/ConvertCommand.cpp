@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
+#include "cli/JsonWriter.h"
 #include "cli/OutlineReport.h"
 #include "cli/ReadingVerdicts.h"
 #include "picture/PictureFile.h"
@@ -41,7 +42,7 @@ std::variant<ConvertedSection, CliFailure> ConvertSection(const ConvertOptions& 
     return CliFailure{ExitCode::InputUnreadable,
                       "Cannot read [" + name + "] of \"" + options.regionFile + "\": " + error->message};
   }
-  const PolygonList polygons(std::get<RegionSection>(read).polygons);
+  const PolygonList& polygons = std::get<RegionSection>(read).polygons;
   ConvertedSection section;
   section.name = name;
   section.oldPolygons = polygons.size();
@@ -78,17 +79,18 @@ std::string SectionText(const ConvertedSection& section) {
   return text;
 }
 
-std::string SectionJson(const ConvertedSection& section) {
-  return "{\"section\":" + JsonString(section.name) + ",\"before\":{\"polygons\":" +
-         std::to_string(section.oldPolygons) + ",\"vertices\":" + std::to_string(section.oldVertices) +
-         ",\"exact\":" + ReadingsJson(section.ExactBefore(), true) + ",\"exact_share\":" +
-         JsonString(ExactShare(section.ExactBefore())) + "},\"after\":{\"polygons\":" +
-         std::to_string(section.region.rectangles.size()) +
-         ",\"vertices\":" + std::to_string(section.region.rectangles.VertexCount()) + "},\"pixels\":" +
-         std::to_string(section.region.pixels) + ",\"width\":" + std::to_string(section.width) +
-         ",\"height\":" + std::to_string(section.height) +
-         ",\"fill_rules_disagree\":" + std::to_string(section.region.fillRulesDisagree) +
-         ",\"written\":" + JsonBool(section.region.pixels > 0) + "}";
+void WriteSection(JsonWriter& json, const ConvertedSection& section) {
+  const ExactReadings before = section.ExactBefore();
+  json.BeginObject().Key("section").String(section.name);
+  json.Key("before").BeginObject().Key("polygons").Number(section.oldPolygons);
+  json.Key("vertices").Number(section.oldVertices).Key("exact");
+  WriteReadings(json, before, true);
+  json.Key("exact_share").String(ExactShare(before)).EndObject();
+  json.Key("after").BeginObject().Key("polygons").Number(section.region.rectangles.size());
+  json.Key("vertices").Number(section.region.rectangles.VertexCount()).EndObject();
+  json.Key("pixels").Number(section.region.pixels).Key("width").Number(section.width);
+  json.Key("height").Number(section.height).Key("fill_rules_disagree").Number(section.region.fillRulesDisagree);
+  json.Key("written").Bool(section.region.pixels > 0).EndObject();
 }
 
 // "all", "some" or "none" of the sections were exact under some reading already.
@@ -166,9 +168,11 @@ CommandResult RunConvertCommand(const ConvertOptions& options, std::ostream& out
   if (auto failure = Write(options, written, out)) return *failure;
 
   if (options.json) {
-    out << "{\"sections\":[";
-    for (std::size_t i = 0; i < converted.size(); ++i) out << (i == 0 ? "" : ",") << SectionJson(converted[i]);
-    out << "],\"already_exact\":" << JsonString(ShareOfExactSections(converted)) << "}\n";
+    JsonWriter json;
+    json.BeginObject().Key("sections").BeginArray();
+    for (const ConvertedSection& section : converted) WriteSection(json, section);
+    json.EndArray().Key("already_exact").String(ShareOfExactSections(converted));
+    out << json.EndObject().Document();
   }
   // The report goes with the summary when the file's bytes take standard output.
   (options.WritesToStandardOutput() || options.json ? err : out) << report;

@@ -13,20 +13,20 @@ ExactTraceResult RunExactTrace(const SurfaceImage& surface, const std::optional<
   ExactTraceResult result;
   ExactOffering offering(TraceExact(surface, area, rule, style, &result.bands));
   while (!offering.NoneLeft()) {
-    const PolygonView ring = offering.Current();
-    OfferedOutline outline;
-    outline.number = static_cast<int>(offering.Number());
-    if (records == OfferedRecords::WithPoints) outline.points.assign(ring.begin(), ring.end());
-    outline.vertices = ring.size();
-    outline.bounds = PolygonBounds(ring);
-    outline.walks = 1;
-    outline.added = decide(outline);
-    if (outline.added) {
+    const PolygonView outline = offering.Current();
+    OfferedOutline record;
+    record.number = static_cast<int>(offering.Number());
+    if (records == OfferedRecords::WithPoints) record.points.assign(outline.begin(), outline.end());
+    record.vertices = outline.size();
+    record.bounds = PolygonBounds(outline);
+    record.walks = 1;
+    record.added = decide(record);
+    if (record.added) {
       offering.Add();
     } else {
       offering.Skip();
     }
-    if (records != OfferedRecords::None) result.offered.push_back(std::move(outline));
+    if (records != OfferedRecords::None) result.offered.push_back(std::move(record));
   }
   result.added = std::move(offering).TakeAdded();
   return result;

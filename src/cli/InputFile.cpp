@@ -1,6 +1,7 @@
 #include "cli/InputFile.h"
 
 #include "disk/SafeFile.h"
+#include "region/RegionSections.h"
 
 namespace quorvel {
 
@@ -13,9 +14,7 @@ std::variant<std::string, CliFailure> ReadInputFile(const std::string& path) {
 }
 
 CliFailure NotEightBitText(const std::string& file) {
-  return CliFailure{ExitCode::InputUnreadable, file +
-                                                   " is not 8-bit text (it holds NUL bytes or is UTF-16), so no player "
-                                                   "could read sections merged into it. Nothing was written."};
+  return CliFailure{ExitCode::InputUnreadable, NotEightBitTextMessage(file)};
 }
 
 }  // namespace quorvel

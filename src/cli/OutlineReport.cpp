@@ -2,37 +2,16 @@
 
 #include <cstdio>
 
+#include "cli/JsonWriter.h"
 
 namespace quorvel {
 
-std::string JsonString(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      quoted += escaped;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
-
-const char* JsonBool(bool value) { return value ? "true" : "false"; }
-
 namespace {
 
-std::string JsonPoints(PolygonView outline) {
-  std::string json = "[";
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    if (i > 0) json += ",";
-    json += "[" + std::to_string(outline[i].X) + "," + std::to_string(outline[i].Y) + "]";
-  }
-  return json + "]";
+void WritePoints(JsonWriter& json, PolygonView outline) {
+  json.BeginArray();
+  for (const auto& point : outline) json.BeginArray().Number(point.X).Number(point.Y).EndArray();
+  json.EndArray();
 }
 
 std::string BoundsText(const WorkingArea& bounds) {
@@ -56,27 +35,26 @@ std::string ListingText(const std::vector<OfferedOutline>& outlines) {
 }
 
 std::string ListingJson(const std::vector<OfferedOutline>& outlines) {
-  std::string json = "{\n  \"outlines\": [";
-  for (std::size_t i = 0; i < outlines.size(); ++i) {
-    const OfferedOutline& outline = outlines[i];
+  JsonWriter json;
+  json.BeginObject().Key("outlines").BeginArray();
+  for (const OfferedOutline& outline : outlines) {
     const WorkingArea& bounds = outline.bounds;
-    json += i > 0 ? ",\n    " : "\n    ";
-    json += "{\"number\": " + std::to_string(outline.number) +
-            ", \"vertices\": " + std::to_string(outline.vertices) + ", \"bounds\": [" +
-            std::to_string(bounds.AreaLeft) + "," + std::to_string(bounds.AreaTop) + "," +
-            std::to_string(bounds.AreaRight) + "," + std::to_string(bounds.AreaBottom) +
-            "], \"walks\": " + std::to_string(outline.walks) + ", \"outside\": " + JsonBool(outline.outsidePicture) +
-            ", \"added\": " + JsonBool(outline.added) + ", \"points\": " + JsonPoints(outline.points) + "}";
+    json.BeginObject().Key("number").Number(outline.number).Key("vertices").Number(outline.vertices);
+    json.Key("bounds").BeginArray().Number(bounds.AreaLeft).Number(bounds.AreaTop);
+    json.Number(bounds.AreaRight).Number(bounds.AreaBottom).EndArray();
+    json.Key("walks").Number(outline.walks).Key("outside").Bool(outline.outsidePicture);
+    json.Key("added").Bool(outline.added).Key("points");
+    WritePoints(json, outline.points);
+    json.EndObject();
   }
-  return json + (outlines.empty() ? "]\n}\n" : "\n  ]\n}\n");
+  return json.EndArray().EndObject().Document();
 }
 
 std::string PolygonsJson(const std::string& section, const PolygonList& polygons) {
-  std::string json = "{\n  \"section\": " + JsonString(section) + ",\n  \"polygons\": [";
-  for (std::size_t i = 0; i < polygons.size(); ++i) {
-    json += (i > 0 ? ",\n    " : "\n    ") + JsonPoints(polygons[i]);
-  }
-  return json + (polygons.empty() ? "]\n}\n" : "\n  ]\n}\n");
+  JsonWriter json;
+  json.BeginObject().Key("section").String(section).Key("polygons").BeginArray();
+  for (std::size_t i = 0; i < polygons.size(); ++i) WritePoints(json, polygons[i]);
+  return json.EndArray().EndObject().Document();
 }
 
 }  // namespace quorvel

@@ -15,16 +15,11 @@ namespace quorvel {
 // was added or skipped.
 std::string ListingText(const std::vector<OfferedOutline>& outlines);
 
-// {"outlines": [{"number", "vertices", "bounds": [left, top, right, bottom],
-//   "walks", "outside", "added", "points": [[x, y], ...]}, ...]}
+// {"outlines":[{"number","vertices","bounds":[left,top,right,bottom],
+//   "walks","outside","added","points":[[x,y],...]},...]}
 std::string ListingJson(const std::vector<OfferedOutline>& outlines);
 
-// `text` as a JSON string, quotes included.
-std::string JsonString(const std::string& text);
-// `value` as a JSON literal: true or false.
-const char* JsonBool(bool value);
-
-// {"section": name, "polygons": [[[x, y], ...], ...]}
+// {"section":name,"polygons":[[[x,y],...],...]}
 std::string PolygonsJson(const std::string& section, const PolygonList& polygons);
 
 }  // namespace quorvel

@@ -6,44 +6,40 @@
 
 namespace quorvel {
 
-LoadedPicture::LoadedPicture(QImage image)
-    : image_(std::move(image)),
-      surface_(reinterpret_cast<const uint32_t*>(image_.constBits()), image_.width(), image_.height(),
-               static_cast<int>(image_.bytesPerLine() / 4)) {
-  surface_.SetBackground(surface_.PixelColour(0, 0));
-}
-
-std::optional<CliFailure> LoadedPicture::ChooseColour(const ColourChoice& choice) {
+std::optional<CliFailure> ChooseColour(PictureDocument& picture, const ColourChoice& choice) {
+  const SurfaceImage& surface = picture.Surface();
+  Colour chosen = surface.PixelColour(0, 0);
   switch (choice.kind) {
     case ColourChoice::Kind::TopLeft:
-      surface_.SetBackground(surface_.PixelColour(0, 0));
       break;
     case ColourChoice::Kind::Fixed:
-      surface_.SetBackground(choice.colour);
+      chosen = choice.colour;
       break;
-    case ColourChoice::Kind::PixelAt: {
-      const Colour picked = surface_.PixelColour(choice.x, choice.y);
-      if (picked == kOutsideSurface) {
+    case ColourChoice::Kind::PixelAt:
+      chosen = surface.PixelColour(choice.x, choice.y);
+      if (chosen == kOutsideSurface) {
         return CliFailure{ExitCode::Usage, "--colour " + std::to_string(choice.x) + "," + std::to_string(choice.y) +
-                                               " lies outside the picture (" + std::to_string(image_.width()) + " x " +
-                                               std::to_string(image_.height()) + " pixels and its " +
+                                               " lies outside the picture (" + std::to_string(surface.BitmapWidth()) +
+                                               " x " + std::to_string(surface.BitmapHeight()) + " pixels and its " +
                                                std::to_string(SurfaceImage::kMargin) + "-pixel margin)."};
       }
-      surface_.SetBackground(picked);
       break;
-    }
   }
+  picture.SetChosenColour(chosen);
+  picture.SetMargin(chosen);
   return std::nullopt;
 }
 
-std::variant<std::unique_ptr<LoadedPicture>, CliFailure> LoadPictureFile(const std::string& path,
-                                                                           const ColourChoice& choice) {
-  PictureLoad load = LoadPicture(QFile::decodeName(QByteArray::fromStdString(path)));
+std::variant<std::unique_ptr<PictureDocument>, CliFailure> LoadPictureFile(const std::string& path,
+                                                                             const MaskOptions& mask) {
+  const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+  PictureLoad load = LoadPicture(file);
   if (!load.ok()) {
     return CliFailure{ExitCode::InputUnreadable, "Cannot use the picture \"" + path + "\": " + load.error.toStdString()};
   }
-  auto picture = std::make_unique<LoadedPicture>(std::move(load.image));
-  if (auto failure = picture->ChooseColour(choice)) return *failure;
+  auto picture = std::make_unique<PictureDocument>(std::move(load.image), file);
+  picture->SetMode(mask.mode);
+  if (auto failure = ChooseColour(*picture, mask.colour)) return *failure;
   return picture;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/OutlineReport.h"
 
 namespace quorvel {
 
@@ -37,13 +36,13 @@ const char* ExactShare(const ExactReadings& exact) {
   return count == 0 ? "none" : count == static_cast<long>(exact.size()) ? "all" : "some";
 }
 
-std::string ReadingsJson(const ExactReadings& exact, bool known) {
-  std::string json = "{";
+void WriteReadings(JsonWriter& json, const ExactReadings& exact, bool known) {
+  json.BeginObject();
   for (std::size_t i = 0; i < std::size(kAllReadings); ++i) {
-    json += (i == 0 ? "\"" : ",\"") + std::string(ReadingName(kAllReadings[i])) +
-            "\":" + (known ? JsonBool(exact[i]) : "null");
+    json.Key(ReadingName(kAllReadings[i]));
+    known ? json.Bool(exact[i]) : json.Null();
   }
-  return json + "}";
+  json.EndObject();
 }
 
 std::string Plural(std::size_t count, const char* one, const char* many) {

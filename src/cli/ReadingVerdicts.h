@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "cli/JsonWriter.h"
 #include "region/RegionReadings.h"
 
 namespace quorvel {
@@ -15,7 +16,7 @@ std::string ExactnessText(const ExactReadings& exact);
 const char* ExactShare(const ExactReadings& exact);
 
 // {"union":true,...}; null for every reading when not `known`.
-std::string ReadingsJson(const ExactReadings& exact, bool known);
+void WriteReadings(JsonWriter& json, const ExactReadings& exact, bool known);
 
 // "1 polygon", "3 polygons"
 std::string Plural(std::size_t count, const char* one, const char* many);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/ColourWarnings.h"
-#include "cli/OutlineReport.h"
+#include "cli/JsonWriter.h"
 #include "cli/ReadingVerdicts.h"
 
 namespace quorvel {
@@ -89,30 +89,32 @@ std::size_t CountWritten(const SkinRun& run) {
       std::count_if(run.sections.begin(), run.sections.end(), [](const SectionTrace& s) { return s.Written(); }));
 }
 
-std::string SectionJson(const SectionTrace& section) {
-  std::string warnings;
-  for (const std::string& warning : Warnings(section)) warnings += (warnings.empty() ? "" : ",") + JsonString(warning);
-  const bool converted = section.source == SectionTrace::Source::RegionFile;
-  std::string json = "{\"section\":" + JsonString(section.part.section) +
-                     ",\"bitmap\":" + (section.bitmapFile.empty() ? "null" : JsonString(section.bitmapFile)) +
-                     ",\"width\":" + std::to_string(section.part.width) +
-                     ",\"height\":" + std::to_string(section.part.height) +
-                     ",\"size_note\":" + (section.sizeNote.empty() ? "null" : JsonString(section.sizeNote)) +
-                     ",\"source\":" + JsonString(SourceName(section.source)) +
-                     ",\"colour\":" + (section.colour ? JsonString(ColourHex(*section.colour)) : "null") +
-                     ",\"hidden\":" + (section.hiddenPixels ? std::to_string(*section.hiddenPixels) : "null") +
-                     ",\"outcome\":" + JsonString(OutcomeName(section.outcome)) +
-                     ",\"note\":" + JsonString(Note(section)) + ",\"warnings\":[" + warnings + "]" +
-                     ",\"polygons\":" + std::to_string(section.polygons.size()) +
-                     ",\"vertices\":" + std::to_string(section.polygons.VertexCount()) +
-                     ",\"exact\":" + ReadingsJson(section.exact, section.Written());
-  if (converted) {
-    json += ",\"before\":{\"polygons\":" + std::to_string(section.oldPolygons) +
-            ",\"vertices\":" + std::to_string(section.oldVertices) +
-            ",\"exact\":" + ReadingsJson(section.exactBefore, section.outcome != SectionTrace::Outcome::Unusable) +
-            ",\"fill_rules_disagree\":" + std::to_string(section.fillRulesDisagree) + "}";
+// A text that may be absent: null when empty.
+void StringOrNull(JsonWriter& json, const std::string& text) { text.empty() ? json.Null() : json.String(text); }
+
+void WriteSection(JsonWriter& json, const SectionTrace& section) {
+  json.BeginObject().Key("section").String(section.part.section).Key("bitmap");
+  StringOrNull(json, section.bitmapFile);
+  json.Key("width").Number(section.part.width).Key("height").Number(section.part.height).Key("size_note");
+  StringOrNull(json, section.sizeNote);
+  json.Key("source").String(SourceName(section.source)).Key("colour");
+  section.colour ? json.String(ColourHex(*section.colour)) : json.Null();
+  json.Key("hidden");
+  section.hiddenPixels ? json.Number(*section.hiddenPixels) : json.Null();
+  json.Key("outcome").String(OutcomeName(section.outcome)).Key("note").String(Note(section)).Key("warnings");
+  json.BeginArray();
+  for (const std::string& warning : Warnings(section)) json.String(warning);
+  json.EndArray();
+  json.Key("polygons").Number(section.polygons.size()).Key("vertices").Number(section.polygons.VertexCount());
+  json.Key("exact");
+  WriteReadings(json, section.exact, section.Written());
+  if (section.source == SectionTrace::Source::RegionFile) {
+    json.Key("before").BeginObject().Key("polygons").Number(section.oldPolygons);
+    json.Key("vertices").Number(section.oldVertices).Key("exact");
+    WriteReadings(json, section.exactBefore, section.outcome != SectionTrace::Outcome::Unusable);
+    json.Key("fill_rules_disagree").Number(section.fillRulesDisagree).EndObject();
   }
-  return json + "}";
+  json.EndObject();
 }
 
 }  // namespace
@@ -166,18 +168,20 @@ std::string SkinCountLine(const std::vector<SkinRun>& runs) {
 }
 
 std::string SkinRunsJson(const std::vector<SkinRun>& runs) {
-  std::string json = "{\"skins\":[";
+  JsonWriter json;
+  json.BeginObject().Key("skins").BeginArray();
   std::size_t failed = 0;
-  for (std::size_t r = 0; r < runs.size(); ++r) {
-    const SkinRun& run = runs[r];
+  for (const SkinRun& run : runs) {
     failed += run.failure.has_value();
-    json += (r == 0 ? "" : ",") + std::string("{\"path\":") + JsonString(run.path) +
-            ",\"target\":" + JsonString(run.target) + ",\"written\":" + JsonBool(run.written) +
-            ",\"error\":" + (run.failure ? JsonString(run.failure->message) : "null") + ",\"sections\":[";
-    for (std::size_t s = 0; s < run.sections.size(); ++s) json += (s == 0 ? "" : ",") + SectionJson(run.sections[s]);
-    json += "]}";
+    json.BeginObject().Key("path").String(run.path).Key("target").String(run.target);
+    json.Key("written").Bool(run.written).Key("error");
+    run.failure ? json.String(run.failure->message) : json.Null();
+    json.Key("sections").BeginArray();
+    for (const SectionTrace& section : run.sections) WriteSection(json, section);
+    json.EndArray().EndObject();
   }
-  return json + "],\"done\":" + std::to_string(runs.size() - failed) + ",\"failed\":" + std::to_string(failed) + "}\n";
+  json.EndArray().Key("done").Number(runs.size() - failed).Key("failed").Number(failed);
+  return json.EndObject().Document();
 }
 
 }  // namespace quorvel

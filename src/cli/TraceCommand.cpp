@@ -142,12 +142,12 @@ void WarnOfColour(const SurfaceImage& surface, const ColourRule& rule, std::ostr
 CommandResult RunTraceCommand(const TraceOptions& options, std::ostream& out, std::ostream& err) {
   if (auto failure = RefuseSilentOverwrite(options)) return *failure;
 
-  auto loaded = LoadPictureFile(options.image, options.mask.colour);
+  auto loaded = LoadPictureFile(options.image, options.mask);
   if (auto* failure = std::get_if<CliFailure>(&loaded)) return *failure;
-  const LoadedPicture& picture = *std::get<std::unique_ptr<LoadedPicture>>(loaded);
+  const PictureDocument& picture = *std::get<std::unique_ptr<PictureDocument>>(loaded);
   if (auto failure = CheckAreaFits(options.area, picture.Surface())) return *failure;
 
-  const ColourRule rule{options.mask.mode, picture.ChosenColour()};
+  const ColourRule& rule = picture.Rule();
   WarnOfColour(picture.Surface(), rule, err);
   ProgressBar progress(stderr, isatty(fileno(stderr)) != 0);
   CliTraceHost host(rule, progress);

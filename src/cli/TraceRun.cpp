@@ -35,7 +35,7 @@ std::vector<OfferedOutline> RunTraceCycle(TraceCycle& cycle, const SurfaceImage&
   int number = 0;
   int64_t walksBefore = 0;  // the cycle counts its walks since the load
   cycle.StartTracing(surface, host);
-  while (!host.NoMoreEdges()) {
+  while (!cycle.NoOutlineLeft()) {
     OfferedOutline outline;
     outline.number = ++number;
     const Outline& points = cycle.TracePoints();

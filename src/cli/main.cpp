@@ -14,13 +14,37 @@
 
 namespace {
 
-int Finish(const quorvel::CommandResult& result) {
-  if (const auto* failure = std::get_if<quorvel::CliFailure>(&result)) {
-    std::cerr << "quorvel-cli: " << failure->message << "\n";
-    return static_cast<int>(failure->code);
-  }
-  return static_cast<int>(std::get<quorvel::ExitCode>(result));
+using namespace quorvel;
+
+int Finish(ExitCode code) { return static_cast<int>(code); }
+
+int Finish(const CliFailure& failure) {
+  std::cerr << "quorvel-cli: " << failure.message << "\n";
+  return static_cast<int>(failure.code);
 }
+
+int Finish(const CommandResult& result) {
+  return std::visit([](const auto& outcome) { return Finish(outcome); }, result);
+}
+
+// One overload per kind of parsed command: a command left out does not compile.
+struct RunCommand {
+  int operator()(const HelpRequest& request) const {
+    std::cout << HelpText(request);
+    return 0;
+  }
+  int operator()(const VersionRequest&) const {
+    std::cout << "quorvel-cli " << kVersion << "\n";
+    return 0;
+  }
+  int operator()(const TraceOptions& options) const { return Finish(RunTraceCommand(options, std::cout, std::cerr)); }
+  int operator()(const CheckOptions& options) const { return Finish(RunCheckCommand(options, std::cout, std::cerr)); }
+  int operator()(const SkinOptions& options) const { return Finish(RunSkinCommand(options, std::cout, std::cerr)); }
+  int operator()(const ConvertOptions& options) const {
+    return Finish(RunConvertCommand(options, std::cout, std::cerr));
+  }
+  int operator()(const CliFailure& failure) const { return Finish(failure); }
+};
 
 }  // namespace
 
@@ -28,25 +52,5 @@ int main(int argc, char* argv[]) {
   // Raw bytes of the arguments, before Qt sees them: file names stay as given.
   const std::vector<std::string> args(argv + 1, argv + argc);
   QCoreApplication application(argc, argv);  // image format plugins
-
-  const quorvel::ParsedCommand command = quorvel::ParseArguments(args);
-  if (std::holds_alternative<quorvel::HelpRequest>(command)) {
-    std::cout << quorvel::HelpText();
-    return 0;
-  }
-  if (std::holds_alternative<quorvel::VersionRequest>(command)) {
-    std::cout << "quorvel-cli " << quorvel::kVersion << "\n";
-    return 0;
-  }
-  if (const auto* failure = std::get_if<quorvel::CliFailure>(&command)) return Finish(*failure);
-  if (const auto* trace = std::get_if<quorvel::TraceOptions>(&command)) {
-    return Finish(quorvel::RunTraceCommand(*trace, std::cout, std::cerr));
-  }
-  if (const auto* skin = std::get_if<quorvel::SkinOptions>(&command)) {
-    return Finish(quorvel::RunSkinCommand(*skin, std::cout, std::cerr));
-  }
-  if (const auto* convert = std::get_if<quorvel::ConvertOptions>(&command)) {
-    return Finish(quorvel::RunConvertCommand(*convert, std::cout, std::cerr));
-  }
-  return Finish(quorvel::RunCheckCommand(std::get<quorvel::CheckOptions>(command), std::cout, std::cerr));
+  return std::visit(RunCommand{}, ParseArguments(args));
 }

@@ -8,10 +8,10 @@
 namespace quorvel {
 
 std::optional<FileError> SaveRegionFile(const std::string& path, RegionSaveMode mode,
-                                        const PolygonList& outlines, std::string_view section) {
+                                        const PolygonList& polygons, std::string_view section) {
   // The new content goes to disk as it is produced; only an old file being
   // merged into is held whole.
-  const ContentProducer newFile = [&](const ByteSink& sink) { StreamRegionFile(sink, outlines, section); };
+  const ContentProducer newFile = [&](const ByteSink& sink) { StreamRegionFile(sink, polygons, section); };
   if (mode == RegionSaveMode::WholeFile) return WriteFileSafely(path, newFile);
   if (mode == RegionSaveMode::NewFile) return WriteFileSafely(path, newFile, {ExpectedTarget::Kind::Absent, {}});
 
@@ -24,7 +24,7 @@ std::optional<FileError> SaveRegionFile(const std::string& path, RegionSaveMode 
   const std::string& oldBytes = std::get<std::string>(old);
   const std::string oneSection = mode == RegionSaveMode::MergeOneSection ? OneSectionAsAsked(oldBytes, section) : "";
   const ContentProducer merged = [&](const ByteSink& sink) {
-    StreamMergedRegionFile(sink, mode == RegionSaveMode::MergeOneSection ? oneSection : oldBytes, outlines, section);
+    StreamMergedRegionFile(sink, mode == RegionSaveMode::MergeOneSection ? oneSection : oldBytes, polygons, section);
   };
   return WriteFileSafely(path, merged, {ExpectedTarget::Kind::Unchanged, oldBytes});
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Saving accepted outlines into a region file on disk.
+// Saving the added polygons into a region file on disk.
 
 #include <optional>
 #include <string>
@@ -19,12 +19,12 @@ enum class RegionSaveMode {
                     // asked (OneSectionAsAsked), so that every player reads it
 };
 
-// Writes `outlines` into `section` of the region file at `path` (see
+// Writes `polygons` into `section` of the region file at `path` (see
 // FormatRegionFile and MergeRegionFile for the bytes). The file is replaced
 // only once the new content is complete on disk: on failure, which is
 // returned, the old file is left exactly as it was. Returns std::nullopt on
 // success.
 std::optional<FileError> SaveRegionFile(const std::string& path, RegionSaveMode mode,
-                                        const PolygonList& outlines, std::string_view section);
+                                        const PolygonList& polygons, std::string_view section);
 
 }  // namespace quorvel

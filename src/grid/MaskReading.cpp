@@ -230,7 +230,7 @@ void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host) {
     ColourRule rule = host.CurrentColourRule();
     ReadColumns(grid, surface, stripLeft, stripRight, rule);
     for (int x = stripLeft; x <= stripRight; ++x) {
-      host.ReportProgress(TraceProgress::Reading(x, area.AreaRight));
+      host.ReportProgress(MaskProgress::ColumnRead(x, area.AreaRight));
       host.PumpEvents();
       // A click while events ran may have changed the rule: it holds from
       // the next column on.
@@ -246,7 +246,7 @@ void ReadBitmap(TraceGrid& grid, const SurfaceImage& surface, MaskHost& host) {
 }
 
 void ResolveEdges(TraceGrid& grid, MaskHost& host) {
-  host.ReportProgress(TraceProgress::Resolving());
+  host.ReportProgress(MaskProgress::Resolving());
   host.PumpEvents();
   if (!grid.Area().IsEmpty()) RowResolver(grid).Run();
 }

@@ -4,59 +4,27 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "grid/WorkingArea.h"
-#include "picture/BitmapHeader.h"
+#include "grid/BitmapHeader.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr qint64 kBytesPerPixel = 4;
 constexpr qint64 kMiB = qint64{1} << 20;
-// Enough for the largest info header that carries a size.
-constexpr qint64 kBitmapHeaderBytes = 54;
 
 PictureLoad Failure(const QString& why) { return PictureLoad{QImage(), why}; }
 
-QString MiB(qint64 bytes) { return QString::number((bytes + kMiB - 1) / kMiB); }
-
-// Why a picture of `width` x `height` pixels cannot be loaded, or an empty
-// text when it can.
 QString SizeRefusal(qint64 width, qint64 height, qint64 maxDecodedBytes) {
-  if (width > kMaxPictureSide || height > kMaxPictureSide) {
-    return QStringLiteral("The picture is %1 x %2 pixels; at most %3 pixels each way can be traced.")
-        .arg(width)
-        .arg(height)
-        .arg(kMaxPictureSide);
-  }
-  const qint64 decoded = width * height * kBytesPerPixel;
-  if (decoded > maxDecodedBytes) {
-    return QStringLiteral("The picture is %1 x %2 pixels and would take %3 MiB of memory; at most %4 MiB "
-                          "(%5 million pixels) can be loaded.")
-        .arg(width)
-        .arg(height)
-        .arg(MiB(decoded))
-        .arg(MiB(maxDecodedBytes))
-        .arg(maxDecodedBytes / kBytesPerPixel / 1000000);
-  }
-  return QString();
+  return QString::fromStdString(PictureSizeRefusal(width, height, maxDecodedBytes));
 }
 
 // Bitmaps are checked from their own headers: the picture reader accepts a
 // file cut short and leaves the missing rows blank, which would be traced
 // as shapes that the picture does not have.
 QString BitmapRefusal(QIODevice& device, qint64 maxDecodedBytes) {
-  const QByteArray start = device.peek(kBitmapHeaderBytes);
-  const std::optional<BitmapHeader> header = ReadBitmapHeader(std::string_view(start.constData(), start.size()));
-  if (!header) return QString();
-  const QString refusal = SizeRefusal(header->width, header->height, maxDecodedBytes);
-  if (!refusal.isEmpty()) return refusal;
-  if (header->fileNeeds && device.size() < *header->fileNeeds) {
-    return QStringLiteral("The file is cut short: its header announces %1 bytes, but it holds only %2.")
-        .arg(*header->fileNeeds)
-        .arg(device.size());
-  }
-  return QString();
+  const QByteArray start = device.peek(static_cast<qint64>(kBitmapHeaderBytes));
+  return QString::fromStdString(
+      quorvel::BitmapRefusal(std::string_view(start.constData(), start.size()), device.size(), maxDecodedBytes));
 }
 
 }  // namespace

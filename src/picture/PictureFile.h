@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "grid/BitmapHeader.h"
+
 class QIODevice;
 
 namespace quorvel {
@@ -16,12 +18,6 @@ struct PictureLoad {
   QString error;  // why the file could not be used, for the user
   bool ok() const { return !image.isNull(); }
 };
-
-// The most memory one decoded picture may take, at 4 bytes a pixel:
-// 256 MiB, that is 64 Mi pixels (8192 x 8192, or 32764 x 2048). A picture
-// file can claim far more than it holds (a few KB of PNG can decode to
-// gigabytes), so its size is checked before decoding.
-constexpr qint64 kMaxDecodedBytes = qint64{256} << 20;
 
 // Loads `path`. Refuses, before decoding a pixel, pictures wider or higher
 // than the grid's coordinates allow, pictures that would take more than

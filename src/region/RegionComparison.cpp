@@ -58,7 +58,7 @@ ReadingComparisons CompareEveryReading(const PolygonList& polygons, const Region
   return CompareScaled(polygons, visible, scale, RegionReading::Union, nullptr);
 }
 
-std::vector<int> DegeneratePolygons(const std::vector<Outline>& polygons) {
+std::vector<int> DegeneratePolygons(const PolygonList& polygons) {
   std::vector<int> numbers;
   for (std::size_t i = 0; i < polygons.size(); ++i) {
     if (polygons[i].size() < 3) numbers.push_back(static_cast<int>(i + 1));

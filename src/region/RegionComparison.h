@@ -42,6 +42,6 @@ ReadingComparisons CompareEveryReading(const PolygonList& polygons, const Region
 
 // The 1-based numbers of the polygons with fewer than three vertices: they
 // enclose no area, so they add nothing to a region.
-std::vector<int> DegeneratePolygons(const std::vector<Outline>& polygons);
+std::vector<int> DegeneratePolygons(const PolygonList& polygons);
 
 }  // namespace quorvel

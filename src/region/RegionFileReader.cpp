@@ -152,14 +152,13 @@ RegionReadResult BuildPolygons(const std::string& sectionName, int sectionLine, 
   }
 
   RegionSection section{sectionLine, {}, std::move(warnings)};
-  section.polygons.reserve(vertexCounts.size());
   std::size_t next = 0;
+  Outline polygon;  // each polygon's vertices in turn, before the list keeps a copy
   for (long count : vertexCounts) {
     if (next + 2 * static_cast<std::size_t>(count) > coordinates.size()) break;
-    Outline polygon;
-    polygon.reserve(static_cast<std::size_t>(count));
+    polygon.clear();
     for (long v = 0; v < count; ++v, next += 2) polygon.push_back(MakeCoord(coordinates[next], coordinates[next + 1]));
-    section.polygons.push_back(std::move(polygon));
+    section.polygons.Append(polygon);
   }
   return section;
 }

@@ -24,7 +24,7 @@
 #include <variant>
 #include <vector>
 
-#include "tracer/Outline.h"
+#include "tracer/PolygonList.h"
 
 namespace quorvel {
 
@@ -40,7 +40,7 @@ struct RegionWarning {
 
 struct RegionSection {
   int sectionLine = 0;  // 1-based line number of the "[name]" line
-  std::vector<Outline> polygons;
+  PolygonList polygons;
   std::vector<RegionWarning> warnings;  // in the order of their lines
 };
 

@@ -99,19 +99,19 @@ void HeaderLines(ChunkWriter& out, std::string_view verb, std::string_view homeP
   out << ";For more information see " << homePage << kLineEnd;
 }
 
-// "4,3": the vertex count of each outline.
-void CountValues(ChunkWriter& out, const PolygonList& outlines) {
-  for (std::size_t i = 0; i < outlines.size(); ++i) {
+// "4,3": the vertex count of each polygon.
+void CountValues(ChunkWriter& out, const PolygonList& polygons) {
+  for (std::size_t i = 0; i < polygons.size(); ++i) {
     if (i > 0) out << ",";
-    out << outlines[i].size();
+    out << polygons[i].size();
   }
 }
 
-// "10,5,20,5": X and Y of every vertex of every outline.
-void PointValues(ChunkWriter& out, const PolygonList& outlines) {
+// "10,5,20,5": X and Y of every vertex of every polygon.
+void PointValues(ChunkWriter& out, const PolygonList& polygons) {
   bool first = true;
-  for (const PolygonView outline : outlines) {
-    for (const Coord vertex : outline) {
+  for (const PolygonView polygon : polygons) {
+    for (const Coord vertex : polygon) {
       out.Vertex(vertex, first);
       first = false;
     }
@@ -119,19 +119,19 @@ void PointValues(ChunkWriter& out, const PolygonList& outlines) {
 }
 
 // "[section]" and its NumPoints and PointList lines.
-void SectionLines(ChunkWriter& out, const PolygonList& outlines, std::string_view section) {
+void SectionLines(ChunkWriter& out, const PolygonList& polygons, std::string_view section) {
   out << "[" << section << "]" << kLineEnd;
   out << "NumPoints=";
-  CountValues(out, outlines);
+  CountValues(out, polygons);
   out << kLineEnd << "PointList=";
-  PointValues(out, outlines);
+  PointValues(out, polygons);
   out << kLineEnd;
 }
 
 // An empty line and the complete section, after lines that have all ended.
-void NewSection(ChunkWriter& out, const PolygonList& outlines, std::string_view section) {
+void NewSection(ChunkWriter& out, const PolygonList& polygons, std::string_view section) {
   out << kLineEnd;
-  SectionLines(out, outlines, section);
+  SectionLines(out, polygons, section);
 }
 
 std::string Collected(const std::function<void(const ByteSink&)>& produce) {
@@ -189,34 +189,34 @@ bool IsSectionLine(std::string_view line, std::string_view section) {
   return true;
 }
 
-std::string FormatRegionFile(const PolygonList& outlines, std::string_view section,
+std::string FormatRegionFile(const PolygonList& polygons, std::string_view section,
                              std::string_view homePage) {
-  return Collected([&](const ByteSink& sink) { StreamRegionFile(sink, outlines, section, homePage); });
+  return Collected([&](const ByteSink& sink) { StreamRegionFile(sink, polygons, section, homePage); });
 }
 
-void StreamRegionFile(const ByteSink& sink, const PolygonList& outlines, std::string_view section,
+void StreamRegionFile(const ByteSink& sink, const PolygonList& polygons, std::string_view section,
                       std::string_view homePage) {
   ChunkWriter out(sink);
   HeaderLines(out, "generated", homePage);
-  NewSection(out, outlines, section);
+  NewSection(out, polygons, section);
   out.Flush();
 }
 
-std::string FormatSection(const PolygonList& outlines, std::string_view section) {
+std::string FormatSection(const PolygonList& polygons, std::string_view section) {
   return Collected([&](const ByteSink& sink) {
     ChunkWriter out(sink);
-    SectionLines(out, outlines, section);
+    SectionLines(out, polygons, section);
     out.Flush();
   });
 }
 
-std::string MergeRegionFile(std::string_view oldFile, const PolygonList& outlines,
+std::string MergeRegionFile(std::string_view oldFile, const PolygonList& polygons,
                             std::string_view section, std::string_view homePage) {
   return Collected(
-      [&](const ByteSink& sink) { StreamMergedRegionFile(sink, oldFile, outlines, section, homePage); });
+      [&](const ByteSink& sink) { StreamMergedRegionFile(sink, oldFile, polygons, section, homePage); });
 }
 
-void StreamMergedRegionFile(const ByteSink& sink, std::string_view oldFile, const PolygonList& outlines,
+void StreamMergedRegionFile(const ByteSink& sink, std::string_view oldFile, const PolygonList& polygons,
                             std::string_view section, std::string_view homePage) {
   const std::vector<std::string_view> lines = SplitLines(oldFile);
   ChunkWriter out(sink);
@@ -238,15 +238,15 @@ void StreamMergedRegionFile(const ByteSink& sink, std::string_view oldFile, cons
   if (!found || lines.size() - next < 2) {
     for (; next < lines.size(); ++next) out << kLineEnd << lines[next];
     out << kLineEnd;
-    NewSection(out, outlines, section);
+    NewSection(out, polygons, section);
     out.Flush();
     return;
   }
 
   out << kLineEnd << lines[next++] << ",";
-  CountValues(out, outlines);
+  CountValues(out, polygons);
   out << kLineEnd << lines[next++] << ",";
-  PointValues(out, outlines);
+  PointValues(out, polygons);
   for (; next < lines.size(); ++next) out << kLineEnd << lines[next];
   out << kLineEnd;
   out.Flush();

@@ -25,19 +25,19 @@ std::string_view DefaultHomePage();
 
 // The bytes of a new region file: the two "generated" comment lines, an
 // empty line, "[section]", then the NumPoints and PointList lines of
-// `outlines`, in list order.
-std::string FormatRegionFile(const PolygonList& outlines, std::string_view section,
+// `polygons`, in list order.
+std::string FormatRegionFile(const PolygonList& polygons, std::string_view section,
                              std::string_view homePage = DefaultHomePage());
 // The same bytes, handed to `sink` in pieces of about 64 KiB as they are
 // produced, so that a large file is never held whole.
-void StreamRegionFile(const ByteSink& sink, const PolygonList& outlines, std::string_view section,
+void StreamRegionFile(const ByteSink& sink, const PolygonList& polygons, std::string_view section,
                       std::string_view homePage = DefaultHomePage());
 
 // "[section]" and its NumPoints and PointList lines, each ending in CR LF:
 // the section as FormatRegionFile writes it, for a file of several.
-std::string FormatSection(const PolygonList& outlines, std::string_view section);
+std::string FormatSection(const PolygonList& polygons, std::string_view section);
 
-// The bytes of `oldFile` with `outlines` merged into `section`, below two
+// The bytes of `oldFile` with `polygons` merged into `section`, below two
 // "modified" comment lines and an empty line.
 //
 // The section line is the first line equal to "[" + section + "]" when both
@@ -48,10 +48,10 @@ std::string FormatSection(const PolygonList& outlines, std::string_view section)
 // and a complete new section is added at the end after an empty line; an
 // empty old file is a file with no lines. Old lines may end in CR LF, a lone
 // CR or a lone LF; all of them end in CR LF afterwards.
-std::string MergeRegionFile(std::string_view oldFile, const PolygonList& outlines,
+std::string MergeRegionFile(std::string_view oldFile, const PolygonList& polygons,
                             std::string_view section, std::string_view homePage = DefaultHomePage());
 // The same bytes, handed to `sink` as StreamRegionFile does.
-void StreamMergedRegionFile(const ByteSink& sink, std::string_view oldFile, const PolygonList& outlines,
+void StreamMergedRegionFile(const ByteSink& sink, std::string_view oldFile, const PolygonList& polygons,
                             std::string_view section, std::string_view homePage = DefaultHomePage());
 
 // One line of a file's bytes: its text, and the same with its line end.

@@ -127,6 +127,12 @@ bool IsEightBitText(std::string_view file) {
   return !utf16Mark && file.find('\0') == std::string_view::npos;
 }
 
+std::string NotEightBitTextMessage(const std::string& file) {
+  return file +
+         " is not 8-bit text (it holds NUL bytes or is UTF-16), so no player could read sections merged into it. "
+         "Nothing was written.";
+}
+
 std::string FormatRegionSections(const std::vector<NamedPolygons>& sections) {
   assert(!sections.empty());
   std::string bytes = FormatRegionFile(sections.front().polygons, sections.front().section);

@@ -42,6 +42,10 @@ std::string OneSectionAsAsked(std::string_view file, std::string_view section);
 // UTF-16 byte order mark. Lines added to a UTF-16 file would be unreadable.
 bool IsEightBitText(std::string_view file);
 
+// Why sections cannot be merged into `file` (as the user knows it, quoted
+// or described) when it is not 8-bit text.
+std::string NotEightBitTextMessage(const std::string& file);
+
 // FormatRegionFile of the first section, then each further one after an
 // empty line. `sections` must not be empty.
 std::string FormatRegionSections(const std::vector<NamedPolygons>& sections);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "disk/SafeFile.h"
+#include "skin/ArchiveRefusals.h"
 #include "skin/SkinEntries.h"
 #include "skin/SkinFolder.h"
 
@@ -24,8 +25,7 @@ struct EntryCloser {
 
 std::string ErrorText(zip_error_t* error) {
   // libzip's own words for this one ("File already exists") mislead.
-  std::string text = zip_error_code_zip(error) == ZIP_ER_EXISTS ? "it holds two entries of the same name"
-                                                                 : zip_error_strerror(error);
+  std::string text = zip_error_code_zip(error) == ZIP_ER_EXISTS ? kTwinEntries : zip_error_strerror(error);
   zip_error_fini(error);
   return text;
 }
@@ -68,9 +68,7 @@ std::optional<std::string> UnpackEntry(zip_t* archive, zip_uint64_t index, zip_u
 }  // namespace
 
 std::variant<std::unique_ptr<SkinArchive>, SkinError> SkinArchive::Open(const std::string& path) {
-  const std::string tooLarge =
-      "The archive \"" + path + "\" is larger than a skin may be (" + std::to_string(kMaxSkinArchiveBytes) + " bytes).";
-  auto bytes = ReadFileUpTo(path, FileLimit{kMaxSkinArchiveBytes, tooLarge});
+  auto bytes = ReadFileUpTo(path, FileLimit{kMaxSkinArchiveBytes, ArchiveTooLarge(path)});
   if (auto* failure = std::get_if<SkinError>(&bytes)) return *failure;
   return FromBytes(path, std::get<std::string>(std::move(bytes)));
 }
@@ -84,13 +82,12 @@ std::variant<std::unique_ptr<SkinArchive>, SkinError> SkinArchive::FromBytes(con
 
 std::optional<SkinError> SkinArchive::ListEntries() {
   const auto refuse = [this](const std::string& why) {
-    return SkinError{SkinError::Kind::Unreadable,
-                      "The archive \"" + path_ + "\" " + why + "; nothing was read from it."};
+    return SkinError{SkinError::Kind::Unreadable, ArchiveRefusal(path_, why)};
   };
   if (bytes_.empty()) return refuse("is empty");
   auto opened = OpenInMemory(bytes_, ZIP_RDONLY | ZIP_CHECKCONS);
   if (auto* why = std::get_if<std::string>(&opened)) {
-    return SkinError{SkinError::Kind::Unreadable, "Cannot read the archive \"" + path_ + "\": " + *why + "."};
+    return SkinError{SkinError::Kind::Unreadable, ArchiveUnreadable(path_, *why)};
   }
   zip_t* archive = std::get<OpenArchive>(opened).get();
 
@@ -112,7 +109,7 @@ std::optional<SkinError> SkinArchive::ListEntries() {
     // entry cannot be, and counts as unreadable when it is needed.
     if (stat.encryption_method == ZIP_EM_NONE) {
       if (auto why = UnpackEntry(archive, static_cast<zip_uint64_t>(i), stat.size, [](const char*, std::size_t) {})) {
-        return refuse("holds \"" + name + "\", which is damaged (" + *why + ")");
+        return refuse(DamagedEntry(name, *why));
       }
     }
     files.emplace_back(name, static_cast<std::uint64_t>(i));
@@ -160,7 +157,7 @@ std::variant<ZipRewrite, SkinError> SkinArchive::WithFile(const std::string& nam
   if (const auto entry = entries_.find(name); entry != entries_.end()) placement.replaced = entry->second;
   auto plan = ZipRewrite::Plan(bytes_, placement, rawNames_, content);
   if (auto* why = std::get_if<std::string>(&plan)) {
-    return SkinError{SkinError::Kind::Unwritable, "Cannot rewrite the archive \"" + path_ + "\": " + *why + "."};
+    return SkinError{SkinError::Kind::Unwritable, ArchiveUnwritable(path_, *why)};
   }
   return std::get<ZipRewrite>(std::move(plan));
 }

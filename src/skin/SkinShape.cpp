@@ -7,15 +7,13 @@
 
 namespace quorvel {
 
-namespace {
-
-// The section `part` of the skin's region file: none when the file or the
-// section is not there, else its polygons or why they cannot be read.
 std::optional<RegionReadResult> OwnSection(const SkinIntent& intent, const SkinPart& part) {
   if (!intent.region || !HasSection(*intent.region, part.section)) return std::nullopt;
   std::istringstream in(*intent.region);
   return ReadRegionSection(in, part.section);
 }
+
+namespace {
 
 // Whether `section` shows a skin's bitmap: read, or (no colour asked for
 // reading it) there and readable.

@@ -31,6 +31,10 @@ struct SkinIntent {
 // usual size.
 std::variant<SkinIntent, SkinError> ReadSkinIntent(const SkinFiles& files);
 
+// The section `part` of the skin's region file: none when the file or the
+// section is not there, else its polygons or why they cannot be read.
+std::optional<RegionReadResult> OwnSection(const SkinIntent& intent, const SkinPart& part);
+
 // How a section is to be shaped, as the user asked.
 struct ShapeRequest {
   std::optional<SkinColour> colour;  // none: from the skin's region file, else left as it is

@@ -5,6 +5,7 @@
 #include "grid/VisiblePixels.h"
 #include "region/RegionComparison.h"
 #include "region/RegionConversion.h"
+#include "skin/SkinPartFit.h"
 #include "tracer/ExactTracer.h"
 
 namespace quorvel {
@@ -12,14 +13,6 @@ namespace quorvel {
 namespace {
 
 std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
-
-std::string PartText(const SkinPart& part) {
-  return SizeText(part.width, part.height) + " at " + std::to_string(part.x) + "," + std::to_string(part.y);
-}
-
-bool Holds(const BitmapPixels& bitmap, const SkinPart& part) {
-  return bitmap.width >= part.x + part.width && bitmap.height >= part.y + part.height;
-}
 
 // The surface of `part` of `bitmap`, read in place, its margin in the
 // part's top-left colour as loading leaves a picture.
@@ -93,18 +86,11 @@ std::variant<SectionTrace, SkinError> TraceSkinSection(const SkinFiles& files, c
   auto decoded = decode(std::get<std::string>(bytes));
   if (auto* why = std::get_if<std::string>(&decoded)) return LeftOut(trace, SectionTrace::Outcome::Unusable, *why);
   const BitmapPixels& bitmap = std::get<BitmapPixels>(decoded);
-  if (hinted && Holds(bitmap, *hinted)) {
-    trace.part = *hinted;
-    trace.sizeNote = SizeText(hinted->width, hinted->height) + " from skin.hints";
-  } else if (hinted) {
-    trace.sizeNote = "skin.hints asks " + SizeText(hinted->width, hinted->height) + ", more than the bitmap holds";
-  }
+  const SkinPartFit fit = FitSkinPart(part, hinted, bitmap.width, bitmap.height);
+  trace.part = fit.part;
+  trace.sizeNote = fit.sizeNote;
+  if (fit.tooSmall) return LeftOut(trace, SectionTrace::Outcome::TooSmall, *fit.tooSmall);
   const SkinPart& cut = trace.part;
-  if (!Holds(bitmap, cut)) {
-    return LeftOut(trace, SectionTrace::Outcome::TooSmall,
-                   "the bitmap is " + SizeText(bitmap.width, bitmap.height) +
-                       " pixels, too small for its part, " + PartText(cut));
-  }
 
   SurfaceImage surface = PartSurface(bitmap, cut);
   const std::optional<Colour> chosen = ChosenColour(surface, colour);

@@ -80,22 +80,16 @@ PictureSurface::PictureSurface(QWidget* parent) : QFrame(parent) {
   }
 }
 
-bool PictureSurface::LoadPicture(const QImage& picture) {
-  if (picture.isNull()) return false;
-  picture_ = picture.convertToFormat(QImage::Format_RGB32);
+void PictureSurface::ShowDocument(const PictureDocument& document) {
+  if (!document.IsLoaded()) return;
+  document_ = &document;
   overlay_ = QImage();
-  const Colour background = pixels_.Background();
-  pixels_ = SurfaceImage(reinterpret_cast<const uint32_t*>(picture_.constBits()), picture_.width(),
-                         picture_.height(), static_cast<int>(picture_.bytesPerLine() / 4));
-  pixels_.SetBackground(background);
-  loaded_ = true;
   drawing_ = QImage(ShownSize(), QImage::Format_ARGB32_Premultiplied);
   drawing_.fill(Qt::transparent);
   edges_ = drawing_.copy();
   drawnBounds_ = QRect();
   FitToZoom();
   update();
-  return true;
 }
 
 // The widget takes the zoomed picture's size, or the size limit with scroll
@@ -159,12 +153,12 @@ void PictureSurface::SetZoom(int zoom) {
   zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
   if (zoom == zoom_) return;
   zoom_ = zoom;
-  if (loaded_) FitToZoom();
+  if (document_) FitToZoom();
 }
 
 void PictureSurface::SetSizeLimit(QSize limit) {
   sizeLimit_ = limit;
-  if (loaded_) FitToZoom();
+  if (document_) FitToZoom();
 }
 
 qreal PictureSurface::UnitsPerPixel() const { return zoom_ / devicePixelRatioF(); }
@@ -181,25 +175,26 @@ QPointF PictureSurface::Origin() const {
 }
 
 QSize PictureSurface::ShownSize() const {
-  return QSize(pixels_.SurfaceWidth() + kCellsBeyondSurface, pixels_.SurfaceHeight() + kCellsBeyondSurface);
+  const int width = document_ ? document_->Surface().SurfaceWidth() : SurfaceImage::kMargin;
+  const int height = document_ ? document_->Surface().SurfaceHeight() : SurfaceImage::kMargin;
+  return QSize(width + kCellsBeyondSurface, height + kCellsBeyondSurface);
 }
 
 int PictureSurface::InnerWidth() const {
-  if (loaded_) return pixels_.SurfaceWidth();
+  if (document_) return document_->Surface().SurfaceWidth();
   return static_cast<int>(std::lround(contentsRect().width() * devicePixelRatioF()));
 }
 
 int PictureSurface::InnerHeight() const {
-  if (loaded_) return pixels_.SurfaceHeight();
+  if (document_) return document_->Surface().SurfaceHeight();
   return static_cast<int>(std::lround(contentsRect().height() * devicePixelRatioF()));
 }
 
 Colour PictureSurface::PixelColour(int x, int y) const {
-  return loaded_ ? pixels_.PixelColour(x, y) : kOutsideSurface;
+  return document_ ? document_->Surface().PixelColour(x, y) : kOutsideSurface;
 }
 
-void PictureSurface::SetBackground(Colour colour) {
-  pixels_.SetBackground(colour);
+void PictureSurface::MarginChanged() {
   ClearDrawing();
   update();
 }
@@ -346,7 +341,9 @@ void PictureSurface::KeepZoomAnchor() {
 void PictureSurface::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   unpaintedLines_ = QRect();
-  if (!loaded_) return;
+  if (!document_) return;
+  const SurfaceImage& pixels = document_->Surface();
+  const QImage& picture = document_->Picture();
   QPainter painter(this);
   painter.setClipRect(ViewRect());
   painter.translate(Origin());
@@ -360,10 +357,10 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
   if (part.isEmpty()) return;
   painter.fillRect(part, kBeyondColour);
   painter.fillRect(part, QBrush(kBeyondHatch, Qt::BDiagPattern));
-  painter.fillRect(part.intersected(QRect(0, 0, pixels_.SurfaceWidth(), pixels_.SurfaceHeight())),
-                   ToQColor(Background()));
-  const QRect picturePart = part.intersected(picture_.rect());
-  if (!picturePart.isEmpty()) painter.drawImage(picturePart.topLeft(), picture_, picturePart);
+  painter.fillRect(part.intersected(QRect(0, 0, pixels.SurfaceWidth(), pixels.SurfaceHeight())),
+                   ToQColor(pixels.Background()));
+  const QRect picturePart = part.intersected(picture.rect());
+  if (!picturePart.isEmpty()) painter.drawImage(picturePart.topLeft(), picture, picturePart);
   const QRect overlayPart = part.intersected(overlay_.rect());
   if (!overlayPart.isEmpty()) painter.drawImage(overlayPart.topLeft(), overlay_, overlayPart);
   // The edges one device pixel to each side, under the lines; an edge in

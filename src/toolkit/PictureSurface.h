@@ -23,6 +23,7 @@ class QScrollBar;
 #include "grid/Coord.h"
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
+#include "picture/PictureDocument.h"
 
 namespace quorvel {
 
@@ -45,10 +46,11 @@ class PictureSurface : public QFrame {
 
   explicit PictureSurface(QWidget* parent = nullptr);
 
-  // Shows `picture` (converted to 24-bit colour) and sizes the surface to it
-  // plus the margin; clears the drawing. Returns false for a null picture,
-  // which changes nothing.
-  bool LoadPicture(const QImage& picture);
+  // Shows `document`'s picture and margin, which it reads as they are
+  // painted, and sizes the surface to them; clears the drawing and the
+  // overlay. The document must outlive the surface; a document with no
+  // picture loaded changes nothing.
+  void ShowDocument(const PictureDocument& document);
 
   // The inner area in surface pixels: the picture plus the margin once one
   // is loaded.
@@ -70,14 +72,12 @@ class PictureSurface : public QFrame {
   void ScrollToShow(const QRect& surfaceRect);
   QScrollBar& VerticalBar() const { return *verticalBar_; }
 
-  // The colour shown at (x, y), read from the image buffer; kOutsideSurface
-  // outside the inner area or before any picture is loaded.
+  // The colour shown at (x, y), read from the document; kOutsideSurface
+  // outside the inner area or before any picture is shown.
   Colour PixelColour(int x, int y) const;
 
-  // The colour of the inner area beyond the picture. Setting it clears the
-  // drawing.
-  void SetBackground(Colour colour);
-  Colour Background() const { return pixels_.Background(); }
+  // The document's margin changed colour: shown anew, the drawing cleared.
+  void MarginChanged();
 
   // Lines between pixel centres, kept until ClearDrawing; the picture itself
   // is never drawn on.
@@ -102,12 +102,6 @@ class PictureSurface : public QFrame {
   float PreviewWidth() const { return preview_.width; }
   float PreviewHeight() const { return preview_.height; }
   bool PreviewVisible() const { return preview_.visible; }
-
-  // The surface as the core's mask pass reads it: exactly what is shown,
-  // but for an overlay.
-  const SurfaceImage& Pixels() const { return pixels_; }
-  // The picture as loaded, converted to 24-bit colour.
-  const QImage& Picture() const { return picture_; }
 
   // An image shown over the picture from its top-left pixel, under the
   // lines, until a null image or another picture replaces it. What the
@@ -157,15 +151,13 @@ class PictureSurface : public QFrame {
   void FitToZoom();
   void UpdatePreview();
 
-  QImage picture_;  // Format_RGB32; owns the pixels that pixels_ reads
+  const PictureDocument* document_ = nullptr;  // what is shown; null before any picture
   QImage drawing_;  // the lines, transparent elsewhere; sized as shown
   QImage edges_;    // the lines in their edge colour; drawn shifted under drawing_
   QImage overlay_;  // shown over the picture; null when there is none
   bool lineEdges_ = true;
   QRect drawnBounds_;     // where lines were drawn since the drawing was last cleared
   QRect unpaintedLines_;  // where lines were drawn since the last repaint
-  SurfaceImage pixels_{nullptr, 0, 0, 0};
-  bool loaded_ = false;
   Pointer pointer_ = Pointer::UpArrow;
   bool captured_ = false;
   PreviewRect preview_;

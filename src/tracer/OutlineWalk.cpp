@@ -234,7 +234,6 @@ class OutlineWalk {
 
   void TakeNoMoreEdgesExit() {
     host_.ReportProgress(TraceProgress::NoneLeft());
-    host_.OnNoMoreEdges();
     state_.RetryPending = RetryOwed(state_);
   }
 

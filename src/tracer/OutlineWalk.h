@@ -1,6 +1,6 @@
 #pragma once
 // The outline walk: finds the next rim left in the grid and follows it once,
-// turning it into a polygon whose vertices sit only where the rim changes
+// turning it into an outline whose vertices sit only where the rim changes
 // course. A straight run of pixels is one segment, and so is a staircase of
 // equal runs joined diagonally.
 
@@ -44,7 +44,7 @@ struct WalkRecord {
 
 // What the walks of one outline share with the trace cycle.
 struct OutlineState {
-  Outline TracePoints;        // the polygon of the last walk
+  Outline TracePoints;        // the outline of the last walk
   JunctionList Possibles;     // junctions met by this outline's walks
   bool RetryPending = false;  // the last walk asks to be traced again
   int16_t AttemptIndex = 0;   // retries already made for this outline
@@ -75,7 +75,7 @@ void TraceEdges(TraceGrid& grid, OutlineState& state, TraceHost& host);
 // stood there) and the walk goes on from that vertex.
 void RetraceEdges(TraceGrid& grid, OutlineState& state, TraceHost& host);
 
-// Appends p to the polygon and draws the line to it from the previous vertex.
+// Appends p to the outline and draws the line to it from the previous vertex.
 inline void AddTracePoint(Outline& tracePoints, Coord p, Colour lineColour, TraceHost& host) {
   tracePoints.push_back(p);
   if (tracePoints.size() > 1) host.DrawLine(tracePoints[tracePoints.size() - 2], p, lineColour);

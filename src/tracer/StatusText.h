@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "grid/TraceProgress.h"
+#include "tracer/TraceProgress.h"
 
 namespace quorvel {
 

@@ -1,6 +1,7 @@
 #include "tracer/TraceCycle.h"
 
 #include "grid/MaskReading.h"
+#include "tracer/MaskPassHost.h"
 
 namespace quorvel {
 
@@ -11,24 +12,28 @@ void TraceCycle::ResetForLoad(const WorkingArea& area) {
   outline_.RetryPending = false;
   outline_.Stats = WalkStats{};
   exact_.reset();
+  noOutlineLeft_ = false;
   grid_.ResetGrids(area);
 }
 
 void TraceCycle::SelectArea(const WorkingArea& area) { grid_.ResetGrids(area); }
 
 void TraceCycle::StartTracing(const SurfaceImage& surface, TraceHost& host) {
-  host.OnTracingStarting();
-  ReadBitmap(grid_, surface, host);
+  noOutlineLeft_ = false;
+  Tell(&TraceMoments::OnTracingStarting);
+  MaskPassHost maskHost(host);
+  ReadBitmap(grid_, surface, maskHost);
   grid_.BackupSolids();
-  host.OnGridReady();
+  Tell(&TraceMoments::OnGridReady);
   TraceEdges(grid_, outline_, host);
+  NoteWalkEnd();
   host.ReportProgress(TraceProgress::Done());
   while (outline_.RetryPending) RetryTrace(host);
   host.ReportProgress(TraceProgress::Done());
 }
 
 void TraceCycle::StartExactTracing(const SurfaceImage& surface, ExactStyle style, TraceHost& host) {
-  host.OnTracingStarting();
+  Tell(&TraceMoments::OnTracingStarting);
   // The pass reads the picture row by row, as the mask pass reads its
   // columns: its progress is told the same way, and events run between rows.
   const int lastRow = grid_.Area().AreaBottom;
@@ -37,12 +42,12 @@ void TraceCycle::StartExactTracing(const SurfaceImage& surface, ExactStyle style
     host.PumpEvents();
   };
   exact_.emplace(TraceExact(surface, grid_.Area(), host.CurrentColourRule(), style, &exactBands_, observe));
-  host.OnGridReady();
+  Tell(&TraceMoments::OnGridReady);
   OfferExact(host);
 }
 
 void TraceCycle::Add(TraceHost& host) {
-  host.OnOutlineAccepted();
+  Tell(&TraceMoments::OnOutlineAccepted);
   if (exact_) {
     exact_->Add();
     OfferExact(host);
@@ -70,7 +75,7 @@ void TraceCycle::OfferExact(TraceHost& host) {
   host.ClearDrawing();
   if (exact_->NoneLeft()) {
     host.ReportProgress(TraceProgress::NoneLeft());
-    host.OnNoMoreEdges();
+    Tell(&TraceMoments::OnNoMoreEdges);
     return;
   }
   const PolygonView outline = exact_->Current();
@@ -88,6 +93,7 @@ void TraceCycle::NextTrace(TraceHost& host) {
   ClearPossibles(outline_.Possibles);
   grid_.BackupSolids();
   TraceEdges(grid_, outline_, host);
+  NoteWalkEnd();
   while (outline_.RetryPending) RetryTrace(host);
 }
 
@@ -98,8 +104,19 @@ void TraceCycle::RetryTrace(TraceHost& host) {
   RotatePossibles(outline_.Possibles,
                   static_cast<int16_t>(static_cast<long>(outline_.Possibles.size()) - outline_.AttemptIndex));
   RetraceEdges(grid_, outline_, host);
+  NoteWalkEnd();
   ++outline_.AttemptIndex;
   ++outline_.Stats.Retries;
+}
+
+void TraceCycle::NoteWalkEnd() {
+  if (!outline_.TracePoints.empty()) return;
+  noOutlineLeft_ = true;
+  Tell(&TraceMoments::OnNoMoreEdges);
+}
+
+void TraceCycle::Tell(void (TraceMoments::*moment)()) {
+  if (moments_) (moments_->*moment)();
 }
 
 }  // namespace quorvel

@@ -1,11 +1,12 @@
 #pragma once
 // The Start / Add / Skip cycle over the outlines of one loaded picture, and
-// the state it keeps: the grid, the polygon being traced, its junctions,
+// the state it keeps: the grid, the outline being traced, its junctions,
 // the retry verdict and the accepted polygons. Started for exact outlines,
 // it offers those instead, with the same Add, Skip and accepted polygons.
 //
-// The window owns one TraceCycle and reflects its state in its controls; the
-// command line and the tests drive the same object.
+// The window owns one TraceCycle and reflects its state in its controls,
+// told of its moments; the command line, the page and the tests drive the
+// same object and ask it whether an outline is left.
 
 #include <cstdint>
 #include <optional>
@@ -19,12 +20,13 @@
 #include "tracer/OutlineWalk.h"
 #include "tracer/PolygonList.h"
 #include "tracer/TraceHost.h"
+#include "tracer/TraceMoments.h"
 
 namespace quorvel {
 
 class TraceCycle {
  public:
-  // Loading a picture: the accepted outlines, the junctions, the retry
+  // Loading a picture: the accepted polygons, the junctions, the retry
   // state and the exact outlines are emptied, and the grid is re-created
   // for `area`.
   void ResetForLoad(const WorkingArea& area);
@@ -42,6 +44,12 @@ class TraceCycle {
   void Add(TraceHost& host);
   // The click of "Skip": the next outline, keeping nothing.
   void Skip(TraceHost& host);
+
+  // Whom the cycle tells its moments, if anyone (null: no one).
+  void SetMoments(TraceMoments* moments) { moments_ = moments; }
+  // True once a walk has found no outline left, or no exact outline is
+  // left to offer, until the next start.
+  bool NoOutlineLeft() const { return exact_ ? exact_->NoneLeft() : noOutlineLeft_; }
 
   // The outline on offer: TracePoints, or the exact outline; empty once
   // no exact outline is left.
@@ -66,12 +74,17 @@ class TraceCycle {
   void RetryTrace(TraceHost& host);
   // Draws the exact outline on offer, or tells that none is left.
   void OfferExact(TraceHost& host);
+  // After a walk: an empty outline means that none was left.
+  void NoteWalkEnd();
+  void Tell(void (TraceMoments::*moment)());
 
   TraceGrid grid_;
   OutlineState outline_;
   PolygonList acceptedTraces_;
   std::optional<ExactOffering> exact_;  // from StartExactTracing until the next load
   int exactBands_ = 1;                   // the bands of rows its outlines were traced in
+  bool noOutlineLeft_ = false;
+  TraceMoments* moments_ = nullptr;
 };
 
 }  // namespace quorvel

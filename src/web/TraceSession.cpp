@@ -11,15 +11,13 @@
 namespace quorvel {
 
 // The page draws the outline on offer itself once a click is over, so the
-// host only keeps, for the status line and the buttons, the last progress
-// report and whether the edges have run out.
+// host only keeps, for the status line, the last progress report.
 class TraceSession::Host : public HeadlessTraceHost {
  public:
   explicit Host(TraceSession& session) : HeadlessTraceHost(session.rule_), session_(session) {}
 
   void ReportProgress(const TraceProgress& progress) override { session_.progress_ = progress; }
   void PumpEvents() override {}
-  void OnNoMoreEdges() override { session_.noMoreEdges_ = true; }
 
  private:
   TraceSession& session_;
@@ -39,7 +37,6 @@ bool TraceSession::Load(std::string_view rgba, int width, int height) {
   surface_ = SurfaceImage(pixels_.data(), width, height, width);
   cycle_.ResetForLoad(AreaForSurface(surface_.SurfaceWidth(), surface_.SurfaceHeight()));
   progress_ = TraceProgress();
-  noMoreEdges_ = false;
   SetRule(ColourRule{rule_.mode, surface_.PixelColour(0, 0)});
   return true;
 }
@@ -65,13 +62,11 @@ bool TraceSession::SelectArea(int left, int top, int right, int bottom) {
 }
 
 void TraceSession::StartTracing() {
-  noMoreEdges_ = false;
   Host host(*this);
   cycle_.StartTracing(surface_, host);
 }
 
 void TraceSession::StartExactTracing(ExactStyle style) {
-  noMoreEdges_ = false;
   Host host(*this);
   cycle_.StartExactTracing(surface_, style, host);
 }

@@ -11,7 +11,7 @@
 
 #include "grid/ColourRule.h"
 #include "grid/Surface.h"
-#include "grid/TraceProgress.h"
+#include "tracer/TraceProgress.h"
 #include "tracer/ExactTracer.h"
 #include "tracer/PolygonList.h"
 #include "tracer/TraceCycle.h"
@@ -48,7 +48,7 @@ class TraceSession {
 
   // The outline on offer; empty once no edge is left.
   PolygonView OfferedOutline() const;
-  bool NoMoreEdges() const { return noMoreEdges_; }
+  bool NoMoreEdges() const { return cycle_.NoOutlineLeft(); }
   // Whether the outline on offer covers no pixel of the picture.
   bool OfferedLiesOutside() const;
   const TraceProgress& Progress() const { return progress_; }
@@ -69,7 +69,6 @@ class TraceSession {
   ColourRule rule_;
   TraceCycle cycle_;
   TraceProgress progress_;
-  bool noMoreEdges_ = false;
 };
 
 }  // namespace quorvel

@@ -36,15 +36,15 @@ class AreaSelectionControlsTest : public testing::Test {
     QImage picture(60, 50, QImage::Format_RGB32);
     picture.fill(QColor::fromRgb(kPaper));
     picture.setPixel(7, 9, QColor::fromRgb(kInk).rgb());
-    ASSERT_TRUE(surface_->LoadPicture(picture));
-    surface_->SetBackground(kPaper);
+    document_.Load(picture);
+    surface_->ShowDocument(document_);
     swatch_->SetFillColour(kPaper);
 
     // As the window's setter does, the picked colour is kept and shown.
     controls_ = new AreaSelectionControls(
-        *setArea_, *surface_, *status_, chosen_,
+        *setArea_, *surface_, *status_, document_,
         [this](Colour colour) {
-          chosen_ = colour;
+          document_.SetChosenColour(colour);
           swatch_->SetFillColour(colour);
         },
         [this](const WorkingArea& area) { areas_.push_back(area); }, &window_);
@@ -68,11 +68,12 @@ class AreaSelectionControlsTest : public testing::Test {
     QTest::mouseRelease(surface_, Qt::LeftButton, mods, At(x, y));
   }
 
+  PictureDocument document_;  // outlives the surface that shows it
   QWidget window_;
   QPushButton* setArea_ = nullptr;
   PictureSurface* surface_ = nullptr;
   ColourSwatch* swatch_ = nullptr;
-  Colour chosen_ = kPaper;
+
   QLabel* status_ = nullptr;
   AreaSelectionControls* controls_ = nullptr;
   std::vector<WorkingArea> areas_;
@@ -114,9 +115,9 @@ TEST_F(AreaSelectionControlsTest, ReleaseInPickingModePicksSwatchAndBackground) 
   Press(7, 9);
   Release(7, 9);
 
-  EXPECT_EQ(chosen_, kInk);
+  EXPECT_EQ(document_.Rule().chosen, kInk);
   EXPECT_EQ(swatch_->FillColour(), kInk);
-  EXPECT_EQ(surface_->Background(), kInk);
+  EXPECT_EQ(document_.Surface().Background(), kInk);
   EXPECT_EQ(surface_->PixelColour(61, 0), kInk);  // the margin shows the new colour
   EXPECT_TRUE(areas_.empty());
 }

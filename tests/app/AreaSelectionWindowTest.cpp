@@ -88,7 +88,7 @@ TEST_F(AreaSelectionWindowTest, PickingAColourReachesTheWindow) {
   ASSERT_EQ(form_.TColour().FillColour(), kKey);
   Drag({6, 6}, {6, 6});
   EXPECT_EQ(form_.TColour().FillColour(), kBody);
-  EXPECT_EQ(form_.PBox().Background(), kBody);
+  EXPECT_EQ(form_.Document().Surface().Background(), kBody);
   EXPECT_EQ(form_.PBox().PixelColour(41, 0), kBody);
 }
 

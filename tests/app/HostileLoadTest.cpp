@@ -35,7 +35,7 @@ class HostileWindowLoad : public ::testing::TestWithParam<HostilePicture> {
     const QString loaderSays = LoadPicture(path).error;
     EXPECT_EQ(loaderSays.toStdString().rfind(reason, 0), 0u) << loaderSays.toStdString();
     EXPECT_EQ(dialogs_.errors[0].text, FormTexts::LoadFailure(path, loaderSays));
-    EXPECT_EQ(form_.PBox().Pixels().BitmapWidth(), 10);
+    EXPECT_EQ(form_.Document().Picture().width(), 10);
     EXPECT_EQ(form_.Cycle().Grid().Area(), (WorkingArea{0, 0, 13, 11}));
     EXPECT_FALSE(form_.TraceSaved);
   }
@@ -53,7 +53,7 @@ TEST_P(HostileWindowLoad, IsReportedAndChangesNothingOrLoads) {
   }
   EXPECT_TRUE(form_.LoadImageFile(path));
   EXPECT_TRUE(dialogs_.errors.empty());
-  EXPECT_EQ(form_.PBox().Pixels().BitmapWidth(), GetParam().width);
+  EXPECT_EQ(form_.Document().Picture().width(), GetParam().width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, HostileWindowLoad, ::testing::ValuesIn(test::HostilePictures()),

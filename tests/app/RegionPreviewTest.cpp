@@ -65,7 +65,8 @@ class RegionPreviewTest : public testing::Test {
     window_.resize(300, 200);
     surface_.setGeometry(10, 10, 100, 100);
     statusBar_.setGeometry(0, 180, 300, 17);
-    ASSERT_TRUE(surface_.LoadPicture(PictureOfUnion(polygons_)));
+    document_.Load(PictureOfUnion(polygons_));
+    surface_.ShowDocument(document_);
     window_.show();
   }
 
@@ -78,11 +79,11 @@ class RegionPreviewTest : public testing::Test {
   }
 
   std::vector<Outline> polygons_ = Readings();
-  ColourRule rule_{ColourMode::Transparent, static_cast<Colour>(kBackground & 0xFFFFFFu)};
+  PictureDocument document_;  // transparent mode; the top-left pixel, background, is the chosen colour
   QWidget window_;
   PictureSurface surface_{&window_};
   QLabel statusBar_{&window_};
-  RegionPreview preview_{window_, surface_, statusBar_, {[this] { return polygons_; }, [this] { return rule_; }}};
+  RegionPreview preview_{window_, surface_, document_, statusBar_, [this] { return polygons_; }};
 };
 
 TEST_F(RegionPreviewTest, ShapeIsTheRegionOfTheChosenReading) {
@@ -132,7 +133,7 @@ TEST_F(RegionPreviewTest, CountsAreThoseOfCheckUnderEveryReading) {
   test::TempFolder scratch;
   const std::string picture = scratch.Path("readings.bmp");
   const std::string region = scratch.Path("region.txt");
-  ASSERT_TRUE(surface_.Picture().save(QString::fromStdString(picture), "BMP"));
+  ASSERT_TRUE(document_.Picture().save(QString::fromStdString(picture), "BMP"));
   WriteBytes(region, FormatRegionFile(polygons_, "Normal"));
   const CliRun check = RunCli({"check", region, picture});
   const std::vector<std::pair<long, long>> expected = CheckCounts(check.out);
@@ -213,7 +214,7 @@ TEST_F(RegionPreviewTest, OpensOnlyWithPolygonsAndClosesWithItsPanel) {
   EXPECT_FALSE(preview_.PreviewWindow().isVisible());
   long visible = 0;
   for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) visible += surface_.Picture().pixel(x, y) == kShape;
+    for (int x = 0; x < kWidth; ++x) visible += document_.Picture().pixel(x, y) == kShape;
   }
   EXPECT_EQ(preview_.Panel().Counts(RegionReading::Union).text(),
             QStringLiteral("0 wrongly inside, %1 wrongly outside").arg(visible));

@@ -232,7 +232,7 @@ TEST_F(SkinViewTest, ShapingASectionInTheWindowGivesTheCommandLinesFile) {
   form.Startup(archive);
   View().Sections().setCurrentCell(1, 0);
   View().ShapeClick();
-  ASSERT_EQ(form.PBox().Picture().size(), QSize(275, 14)) << "the part is the window's picture";
+  ASSERT_EQ(form.Document().Picture().size(), QSize(275, 14)) << "the part is the window's picture";
   form.ChoiceMenu().ActionFor(OutlineChoice::ExactRectangles).trigger();
   form.TraceButton().click();
   while (form.AddButton().isEnabled()) form.AddButton().click();

@@ -214,7 +214,7 @@ TEST_F(TraceEdgeFormTest, LoadSetsTheControlsTheColourAndTheWindowSize) {
   form_.Startup(SkinPath());
   EXPECT_EQ(form_.TransLabel().text(), "Solid Colour:");  // the mode survives a load
   EXPECT_EQ(form_.TColour().FillColour(), kKey);
-  EXPECT_EQ(form_.PBox().Background(), kKey);
+  EXPECT_EQ(form_.Document().Surface().Background(), kKey);
   EXPECT_EQ(form_.PBox().PixelColour(276, 117), kKey);  // the margin
   EXPECT_EQ(form_.PBox().PixelColour(1, 1), kBody);
   EXPECT_EQ(form_.StatusBar().text(),

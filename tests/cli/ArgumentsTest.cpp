@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/Arguments.h"
+#include "cli/HelpText.h"
 
 namespace quorvel {
 namespace {
@@ -58,10 +59,36 @@ TEST(ParseArguments, CheckOptions) {
             RegionReading::BoundingBoxes);
 }
 
+// As GNU tools take them: "-oFILE" is "-o FILE", "--output=FILE" is "--output FILE".
+TEST(ParseArguments, ShortOptionTakesItsValueJoined) {
+  EXPECT_EQ(std::get<TraceOptions>(ParseArguments({"trace", "a.bmp", "-oout.txt"})).output, "out.txt");
+  EXPECT_EQ(std::get<TraceOptions>(ParseArguments({"trace", "a.bmp", "-o-"})).output, "-");
+  EXPECT_EQ(std::get<TraceOptions>(ParseArguments({"trace", "a.bmp", "-o=x"})).output, "=x");
+  EXPECT_EQ(std::get<ConvertOptions>(ParseArguments({"convert", "r.txt", "--output=c.txt"})).output, "c.txt");
+  EXPECT_EQ(std::get<SkinOptions>(ParseArguments({"skin", "s", "-or.txt"})).output, "r.txt");
+}
+
 TEST(ParseArguments, HelpWinsAnywhereBeforeDoubleDash) {
-  EXPECT_TRUE(std::holds_alternative<HelpRequest>(ParseArguments({"--help"})));
-  EXPECT_TRUE(std::holds_alternative<HelpRequest>(ParseArguments({"trace", "--bogus", "-h"})));
+  EXPECT_EQ(std::get<HelpRequest>(ParseArguments({"--help"})).command, "");
+  EXPECT_EQ(std::get<HelpRequest>(ParseArguments({"trace", "--bogus", "-h"})).command, "trace");
+  EXPECT_EQ(std::get<HelpRequest>(ParseArguments({"convert", "--help"})).command, "convert");
+  EXPECT_EQ(std::get<HelpRequest>(ParseArguments({"nonsense", "--help"})).command, "");
   EXPECT_TRUE(std::holds_alternative<TraceOptions>(ParseArguments({"trace", "--", "--help"})));
+}
+
+// A command's help is its usage line and its part of the whole help, word for word.
+TEST(HelpText, OfOneCommandIsItsPartOfTheWhole) {
+  const std::string whole = HelpText(HelpRequest{});
+  for (const CommandDoc& command : CommandDocs()) {
+    const std::string own = HelpText(HelpRequest{command.name});
+    const std::string usage = "Usage:\n  " + UsageLine(command) + "\n\n";
+    ASSERT_EQ(own.compare(0, usage.size(), usage), 0) << own;
+    const std::string part = own.substr(usage.size());
+    EXPECT_EQ(part.compare(0, command.name.size() + 2, command.name + ": "), 0) << part;
+    EXPECT_NE(whole.find("\n\n" + part + "\n"), std::string::npos) << part;
+    EXPECT_EQ(part.find("Exit codes"), std::string::npos);
+  }
+  EXPECT_EQ(HelpText(HelpRequest{"check"}).find("--exact"), std::string::npos) << "trace's options are not check's";
 }
 
 TEST(ParseArguments, VersionIsAskedForInPlaceOfACommand) {
@@ -94,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"CheckWithOneFile", {"check", "region.txt"}, "check takes a region file and a picture file"},
         UsageCase{"MissingValue", {"trace", "a.bmp", "--section"}, "\"--section\" needs a value"},
         UsageCase{"ValueOnAFlag", {"trace", "a.bmp", "--list=yes"}, "\"--list\" takes no value"},
+        UsageCase{"UnknownShortWithValue", {"trace", "a.bmp", "-zout.txt"}, "Unknown option \"-zout.txt\""},
         UsageCase{"OptionOfTheOtherCommand", {"check", "r", "i", "--skip", "1"}, "Unknown option \"--skip\""},
         UsageCase{"BadMode", {"trace", "a.bmp", "--mode", "Solid"}, "--mode takes transparent or solid"},
         UsageCase{"ShortHexColour", {"trace", "a.bmp", "--colour", "fff"}, "--colour takes auto"},

@@ -18,13 +18,10 @@ std::string Drawn(std::FILE* file) {
   return text;
 }
 
-TEST(CliTraceHost, HoldsTheColourRuleAndWaitsForNoMoreEdges) {
+TEST(CliTraceHost, HoldsTheColourRule) {
   ProgressBar progress(stderr, false);
   CliTraceHost host(ColourRule{ColourMode::Solid, 0x123456}, progress);
   EXPECT_EQ(host.CurrentColourRule(), (ColourRule{ColourMode::Solid, 0x123456}));
-  EXPECT_FALSE(host.NoMoreEdges());
-  host.OnNoMoreEdges();
-  EXPECT_TRUE(host.NoMoreEdges());
 }
 
 // The bar takes its numbers from the reports: the share of columns read,

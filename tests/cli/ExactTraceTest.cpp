@@ -183,7 +183,7 @@ TEST(ExactTrace, JsonListsTheWrittenPolygons) {
   const std::string rectangles = scratch.Path("rectangles.txt");
   const CliRun json = RunCli({"trace", Shapes(), "--exact", "--json", "-o", rectangles, "--area", "0,22,20,31"});
   ASSERT_EQ(json.exitCode, 0) << json.err;
-  EXPECT_NE(json.out.find("[[2,24],[3,24],[3,25],[2,25]],\n    [[2,25],[5,25],[5,26],[2,26]],"), std::string::npos)
+  EXPECT_NE(json.out.find("[[2,24],[3,24],[3,25],[2,25]],[[2,25],[5,25],[5,26],[2,26]],"), std::string::npos)
       << json.out;
   EXPECT_NE(ReadBytes(rectangles)
                 .find("NumPoints=4,4,4,4,4,4,4\r\nPointList=2,24,3,24,3,25,2,25,2,25,5,25,5,26,2,26,2,26,7,26,7,27,"

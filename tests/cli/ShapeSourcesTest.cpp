@@ -229,6 +229,18 @@ TEST(ConvertCommand, GivesEveryReaderTheHomePlatformsRegion) {
   EXPECT_TRUE(Has(json.out, "\"already_exact\":\"all\"")) << json.out;
 }
 
+// A region file is 8-bit text: its section names need not be UTF-8, the JSON
+// report always is.
+TEST(ConvertCommand, JsonNamesASectionOfOtherBytesInUtf8) {
+  TempFolder scratch;
+  const std::string latin1 = scratch.Path("latin1.txt");
+  WriteBytes(latin1, "[Caf\xE9 \xC3\xA9]\r\nNumPoints=4\r\nPointList=0,0,9,0,9,9,0,9\r\n");
+  const CliRun run = RunCli({"convert", latin1, "-o", scratch.Path("out.txt"), "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "{\"sections\":[{\"section\":\"Caf\\ufffd \xC3\xA9\",")) << run.out;
+  EXPECT_TRUE(Has(ReadBytes(scratch.Path("out.txt")), "[Caf\xE9 \xC3\xA9]\r\n")) << "the file keeps the bytes";
+}
+
 TEST(ConvertCommand, RefusesWhatItCannotRead) {
   TempFolder scratch;
   const std::string none = scratch.Path("none.txt");

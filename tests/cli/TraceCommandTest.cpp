@@ -188,12 +188,11 @@ TEST(TraceCommand, ListAsJson) {
   const CliRun run = RunCli({"trace", Block(), "--list", "--json"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out,
-            "{\n  \"outlines\": [\n"
-            "    {\"number\": 1, \"vertices\": 7, \"bounds\": [0,0,13,11], \"walks\": 1, \"outside\": true, "
-            "\"added\": false, \"points\": [[12,0],[13,0],[13,11],[0,11],[0,10],[11,10],[12,9]]},\n"
-            "    {\"number\": 2, \"vertices\": 6, \"bounds\": [2,2,6,5], \"walks\": 1, \"outside\": false, "
-            "\"added\": true, \"points\": [[2,2],[6,2],[6,4],[5,5],[3,5],[2,4]]}\n"
-            "  ]\n}\n");
+            "{\"outlines\":["
+            "{\"number\":1,\"vertices\":7,\"bounds\":[0,0,13,11],\"walks\":1,\"outside\":true,"
+            "\"added\":false,\"points\":[[12,0],[13,0],[13,11],[0,11],[0,10],[11,10],[12,9]]},"
+            "{\"number\":2,\"vertices\":6,\"bounds\":[2,2,6,5],\"walks\":1,\"outside\":false,"
+            "\"added\":true,\"points\":[[2,2],[6,2],[6,4],[5,5],[3,5],[2,4]]}]}\n");
 }
 
 TEST(TraceCommand, JsonPrintsTheAddedPolygonsAndStillWritesTheFile) {
@@ -201,9 +200,7 @@ TEST(TraceCommand, JsonPrintsTheAddedPolygonsAndStillWritesTheFile) {
   const std::string output = scratch.Path("region.txt");
   const CliRun run = RunCli({"trace", Block(), "-o", output, "--json", "--section", "Say \"hi\""});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out,
-            "{\n  \"section\": \"Say \\\"hi\\\"\",\n  \"polygons\": [\n"
-            "    [[2,2],[6,2],[6,4],[5,5],[3,5],[2,4]]\n  ]\n}\n");
+  EXPECT_EQ(run.out, "{\"section\":\"Say \\\"hi\\\"\",\"polygons\":[[[2,2],[6,2],[6,4],[5,5],[3,5],[2,4]]]}\n");
   EXPECT_EQ(ReadBytes(output), kHeader + Section("Say \"hi\"", "6", kBlock));
 }
 

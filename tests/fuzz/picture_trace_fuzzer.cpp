@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/PictureInput.h"
+#include "picture/PictureDocument.h"
 #include "cli/TraceRun.h"
 #include "picture/PictureFile.h"
 
@@ -16,9 +16,9 @@ namespace {
 // Keeps each input quick to trace: at most 16,384 pixels.
 constexpr qint64 kMaxDecodedBytes = 64 * 1024;
 
-void TraceCompletely(const quorvel::LoadedPicture& picture, quorvel::ColourMode mode) {
+void TraceCompletely(const quorvel::PictureDocument& picture, quorvel::ColourMode mode) {
   quorvel::ProgressBar progress(stderr, false);
-  quorvel::CliTraceHost host(quorvel::ColourRule{mode, picture.ChosenColour()}, progress);
+  quorvel::CliTraceHost host(quorvel::ColourRule{mode, picture.Rule().chosen}, progress);
   quorvel::TraceCycle cycle;
   const auto offered = quorvel::RunTraceCycle(cycle, picture.Surface(), std::nullopt, host, progress,
                                               [](const quorvel::OfferedOutline&) { return true; });
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
     std::fprintf(stderr, "a %d x %d picture passed the size limit\n", load.image.width(), load.image.height());
     std::abort();
   }
-  const quorvel::LoadedPicture picture(std::move(load.image));
+  const quorvel::PictureDocument picture(std::move(load.image));
   TraceCompletely(picture, quorvel::ColourMode::Transparent);
   TraceCompletely(picture, quorvel::ColourMode::Solid);
   return 0;

@@ -4,6 +4,7 @@
 
 #include "support/AsciiGrid.h"
 #include "support/RecordingTraceHost.h"
+#include "tracer/MaskPassHost.h"
 
 namespace quorvel {
 namespace {
@@ -40,12 +41,13 @@ class MaskReadingTest : public testing::Test {
  protected:
   MaskReadingTest() { grid.ResetGrids(AreaForSurface(5, 4)); }
 
-  void Read() { ReadBitmap(grid, surface, host); }
+  void Read() { ReadBitmap(grid, surface, maskHost); }
 
   const AsciiPicture picture{{"wrw", "rkw"}, {{'w', kWhite}, {'r', kRed}, {'k', kBlack}}};
   const SurfaceImage surface = picture.Surface(kWhite);
   TraceGrid grid;
   RecordingTraceHost host;
+  MaskPassHost maskHost{host};
 };
 
 struct ModeCase {
@@ -111,7 +113,8 @@ TEST(ReadBitmapTest, ColumnsAreAbsoluteAndTheLastShowsHundred) {
   grid.ResetGrids(WorkingArea{50, 0, 100, 0});
   RecordingTraceHost host;
   const AsciiPicture nothing{{}, {}};
-  ReadBitmap(grid, nothing.Surface(kWhite), host);
+  MaskPassHost maskHost(host);
+  ReadBitmap(grid, nothing.Surface(kWhite), maskHost);
   ASSERT_EQ(host.progress.size(), 52u);
   EXPECT_EQ(host.progress.front(), TraceProgress::Reading(50, 100));
   EXPECT_EQ(host.progress.front().PercentRead(), 50);
@@ -126,7 +129,8 @@ TEST(ReadBitmapTest, EmptyAreaShowsOnlyResolving) {
   grid.ResetGrids(WorkingArea{5, 5, 4, 4});
   RecordingTraceHost host;
   const AsciiPicture nothing{{}, {}};
-  ReadBitmap(grid, nothing.Surface(kWhite), host);
+  MaskPassHost maskHost(host);
+  ReadBitmap(grid, nothing.Surface(kWhite), maskHost);
   EXPECT_EQ(host.progress, std::vector<TraceProgress>{TraceProgress::Resolving()});
   EXPECT_EQ(host.Count("PumpEvents"), 1);
 }
@@ -143,7 +147,8 @@ class ResolveEdgesTest : public testing::TestWithParam<ResolveCase> {};
 TEST_P(ResolveEdgesTest, LeavesTheRims) {
   TraceGrid grid = GridFromAscii(GetParam().mask);
   RecordingTraceHost host;
-  ResolveEdges(grid, host);
+  MaskPassHost maskHost(host);
+  ResolveEdges(grid, maskHost);
   EXPECT_EQ(SolidsToAscii(grid), GetParam().rims);
   EXPECT_EQ(host.progress, std::vector<TraceProgress>{TraceProgress::Resolving()});
   EXPECT_EQ(host.Count("PumpEvents"), 1);
@@ -175,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ResolveEdgesTest, BlockInsideIsMarkedInteriorAndGrownCellsAreMarked) {
   TraceGrid grid = GridFromAscii({".......", ".......", "..###..", "..###..", "..###..", ".......", "......."});
   RecordingTraceHost host;
-  ResolveEdges(grid, host);
+  MaskPassHost maskHost(host);
+  ResolveEdges(grid, maskHost);
   for (int y = 0; y <= 6; ++y) {
     for (int x = 0; x <= 6; ++x) {
       const bool inside = x >= 3 && x <= 4 && y >= 3 && y <= 4;

@@ -32,8 +32,7 @@ TEST(ReadRegionSection, ReadsTheFirstMatchingSection) {
       "[Normal]\r\nNumPoints=1\r\nPointList=9,9\r\n"));
   EXPECT_EQ(section.sectionLine, 6);
   ASSERT_EQ(section.polygons.size(), 2u);
-  EXPECT_EQ(section.polygons[0], (Outline{{10, 5}, {20, 5}, {20, 15}, {10, 15}}));
-  EXPECT_EQ(section.polygons[1], (Outline{{30, 2}, {35, 8}, {25, 8}}));
+  EXPECT_EQ(section.polygons, (PolygonList{{{10, 5}, {20, 5}, {20, 15}, {10, 15}}, {{30, 2}, {35, 8}, {25, 8}}}));
 }
 
 TEST(ReadRegionSection, LineEndsKeyCaseSpacesAndTrailingCommas) {
@@ -41,7 +40,7 @@ TEST(ReadRegionSection, LineEndsKeyCaseSpacesAndTrailingCommas) {
   // trailing ",".
   const RegionSection section = Section(Read("[Normal]\rnumpoints= 3 ,\nPOINTLIST=-1, 0,2,0 ,2,32767,\r\n"));
   ASSERT_EQ(section.polygons.size(), 1u);
-  EXPECT_EQ(section.polygons[0], (Outline{{-1, 0}, {2, 0}, {2, 32767}}));
+  EXPECT_EQ(section.polygons, (PolygonList{{{-1, 0}, {2, 0}, {2, 32767}}}));
 
   const RegionSection empty = Section(Read("[Normal]\r\nNumPoints=\r\nPointList=,\r\n"));
   EXPECT_TRUE(empty.polygons.empty());
@@ -129,11 +128,11 @@ TEST(ReadRegionSection, CountsThatDoNotAddUpAreReadAsFarAsThePointsGo) {
   const RegionSection fewer = Section(Read("[Normal]\r\nNumPoints=3,3\r\nPointList=0,0,4,0,4,4,9,9,8,8\r\n"));
   EXPECT_EQ(Warnings(fewer), (WarningList{{3, "PointList holds 10 numbers, but NumPoints on line 2 asks for 12 (two "
                                               "for each of 6 vertices)"}}));
-  EXPECT_EQ(fewer.polygons, (std::vector<Outline>{{{0, 0}, {4, 0}, {4, 4}}}));
+  EXPECT_EQ(fewer.polygons, (PolygonList{{{0, 0}, {4, 0}, {4, 4}}}));
 
   const RegionSection more = Section(Read("[Normal]\r\nNumPoints=3\r\nPointList=0,0,4,0,4,4,9\r\n"));
   EXPECT_EQ(Warnings(more).size(), 1u);
-  EXPECT_EQ(more.polygons, (std::vector<Outline>{{{0, 0}, {4, 0}, {4, 4}}}));
+  EXPECT_EQ(more.polygons, (PolygonList{{{0, 0}, {4, 0}, {4, 4}}}));
 }
 
 TEST(ReadRegionSection, RefusesAHugeLineWithoutHoldingIt) {

@@ -1,6 +1,6 @@
 #pragma once
-// A TraceHost that records what the core asks of the window: progress
-// reports, lines, clears, event pumps and the button-state callbacks, in order. A
+// A TraceHost and TraceMoments that records what the core asks of the window:
+// progress reports, lines, clears, event pumps and the moments, in order. A
 // test can run its own code from inside PumpEvents (onPump), where the
 // window would let pending clicks run.
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tracer/TraceHost.h"
+#include "tracer/TraceMoments.h"
 
 namespace quorvel {
 
@@ -35,7 +36,7 @@ struct DrawnLine {
   }
 };
 
-class RecordingTraceHost : public TraceHost {
+class RecordingTraceHost : public TraceHost, public TraceMoments {
  public:
   // What the window's controls would hold.
   bool transparentMode = true;
@@ -44,7 +45,8 @@ class RecordingTraceHost : public TraceHost {
   std::function<void()> onPump;
 
   // What the core did, in order. `events` names every call: "ReportProgress",
-  // "PumpEvents", "DrawLine", "ClearDrawing" and the callbacks by name.
+  // "PumpEvents", "DrawLine", "ClearDrawing" and the moments by name (those
+  // only when the cycle was given this as its TraceMoments).
   // `lines` keeps every line drawn, `onPicture` those since the last clear.
   std::vector<TraceProgress> progress;
   std::vector<DrawnLine> lines;

@@ -26,9 +26,9 @@ QImage SmallPicture() {
 class PictureSurfaceTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(surface_.LoadPicture(SmallPicture()));
-    surface_.SetBackground(kKey);
+    surface_.ShowDocument(document_);
   }
+  PictureDocument document_{SmallPicture()};  // its top-left key colour fills the margin
   PictureSurface surface_;
 };
 
@@ -45,8 +45,8 @@ TEST_F(PictureSurfaceTest, InnerAreaIsThePicturePlusTheMarginInTheBackgroundColo
     EXPECT_EQ(surface_.PixelColour(x, y), kOutsideSurface) << x << "," << y;
   }
   // The core reads the very same values.
-  EXPECT_EQ(surface_.Pixels().PixelColour(4, 3), kKey);
-  EXPECT_EQ(surface_.Pixels().PixelColour(1, 0), kRed);
+  EXPECT_EQ(document_.Surface().PixelColour(4, 3), kKey);
+  EXPECT_EQ(document_.Surface().PixelColour(1, 0), kRed);
   // The widget holds the inner area, the band beyond it and the 2-pixel
   // frame on each side.
   EXPECT_EQ(surface_.size(), QSize(5 + 2 + 4, 4 + 2 + 4));
@@ -84,8 +84,9 @@ TEST_F(PictureSurfaceTest, LinesAreKeptUntilClearedAndNeverChangeThePicture) {
 TEST(PictureSurfaceClearTest, ClearingErasesEveryLineExactly) {
   QImage picture(12, 10, QImage::Format_RGB32);
   picture.fill(QColor(255, 0, 0));
+  const PictureDocument document(picture);
   PictureSurface surface;
-  ASSERT_TRUE(surface.LoadPicture(picture));
+  surface.ShowDocument(document);
   const QImage untouched = surface.grab().toImage();
   const std::pair<Coord, Coord> lines[] = {
       {MakeCoord(5, 1), MakeCoord(4, 7)}, {MakeCoord(1, 6), MakeCoord(9, 5)}, {MakeCoord(8, 8), MakeCoord(2, 2)},
@@ -121,8 +122,9 @@ TEST(PictureSurfaceEdgeTest, LinesGetAContrastingEdgeUnlessItIsOff) {
     SCOPED_TRACE(c.name);
     QImage picture(6, 5, QImage::Format_RGB32);
     picture.fill(QColor::fromRgb(c.picture));
+    const PictureDocument document(picture);
     PictureSurface surface;
-    ASSERT_TRUE(surface.LoadPicture(picture));
+    surface.ShowDocument(document);
     surface.SetLineEdges(c.edges);
     surface.DrawLine(MakeCoord(1, 2), MakeCoord(3, 2), c.line);
     surface.DrawLine(MakeCoord(3, 2), MakeCoord(3, 3), c.line);
@@ -199,12 +201,12 @@ TEST_F(PictureSurfaceTest, APictureLargerThanTheLimitScrolls) {
   EXPECT_FALSE(bar.isVisibleTo(&surface_));
 }
 
-TEST_F(PictureSurfaceTest, SettingTheBackgroundRecoloursTheMarginAndClearsTheDrawing) {
+TEST_F(PictureSurfaceTest, AChangedMarginIsShownAndClearsTheDrawing) {
   const QPoint margin(PictureSurface::kFrameWidth + 4, PictureSurface::kFrameWidth + 3);
   surface_.DrawLine(MakeCoord(4, 3), MakeCoord(4, 3), 0x00FF00);
   EXPECT_EQ(surface_.grab().toImage().pixel(margin) & 0xFFFFFFu, 0x00FF00u);
-  surface_.SetBackground(kBlue);
-  EXPECT_EQ(surface_.Background(), kBlue);
+  document_.SetMargin(kBlue);
+  surface_.MarginChanged();
   EXPECT_EQ(surface_.PixelColour(4, 3), kBlue);
   EXPECT_EQ(surface_.grab().toImage().pixel(margin) & 0xFFFFFFu, static_cast<uint>(kBlue));
 }
@@ -221,8 +223,9 @@ TEST_F(PictureSurfaceTest, PreviewIsARedOutlineWithoutFill) {
   EXPECT_EQ(shown.pixel(f + 2, f + 1) & 0xFFFFFFu, 0x0000FFu);  // inside: the picture shows through
 }
 
-TEST_F(PictureSurfaceTest, ANullPictureChangesNothing) {
-  EXPECT_FALSE(surface_.LoadPicture(QImage()));
+TEST_F(PictureSurfaceTest, ADocumentWithoutAPictureChangesNothing) {
+  const PictureDocument nothingLoaded;
+  surface_.ShowDocument(nothingLoaded);
   EXPECT_EQ(surface_.InnerWidth(), 5);
   EXPECT_EQ(surface_.PixelColour(1, 0), kRed);
 }
@@ -251,8 +254,9 @@ class PictureSurfaceMouseTest : public testing::TestWithParam<MouseCase> {};
 // Positions arrive in surface pixels: the frame is taken off.
 TEST_P(PictureSurfaceMouseTest, ReportsButtonShiftAndSurfacePosition) {
   const MouseCase& c = GetParam();
+  const PictureDocument document(SmallPicture());
   PictureSurface surface;
-  surface.LoadPicture(SmallPicture());
+  surface.ShowDocument(document);
   surface.show();
   QSignalSpy down(&surface, &PictureSurface::MouseDown);
   QSignalSpy up(&surface, &PictureSurface::MouseUp);
@@ -280,8 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MouseCase>& info) { return info.param.name; });
 
 TEST(PictureSurfaceMoveTest, AMoveReportsTheSumOfTheButtonsHeldAndPositionsLeftOfTheSurface) {
+  const PictureDocument document(SmallPicture());
   PictureSurface surface;
-  surface.LoadPicture(SmallPicture());
+  surface.ShowDocument(document);
   surface.show();
   QSignalSpy moves(&surface, &PictureSurface::MouseMove);
   QMouseEvent move(QEvent::MouseMove, QPointF(0, 0), surface.mapToGlobal(QPointF(0, 0)), Qt::NoButton,
@@ -302,7 +307,8 @@ class ShownSurface {
   explicit ShownSurface(Colour colour) {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(QColor::fromRgb(colour));
-    surface.LoadPicture(picture);
+    document.Load(picture);
+    surface.ShowDocument(document);
     surface.show();
     exposed = QTest::qWaitForWindowExposed(&surface);
   }
@@ -319,6 +325,7 @@ class ShownSurface {
     return static_cast<QImage*>(painted)->pixel(frame + x, frame + y) & 0xFFFFFFu;
   }
 
+  PictureDocument document;
   PictureSurface surface;
   bool exposed = false;
 };
@@ -369,10 +376,10 @@ TEST(PictureSurfaceScreenTest, TheSelectionOutlineMovesWithoutTrace) {
 // one device pixel, half a widget unit, and positions still come in picture
 // pixels.
 TEST(PictureSurfaceScaledTest, ShowsOnePicturePixelPerDevicePixelAndReportsPicturePixels) {
+  const PictureDocument document(SmallPicture());
   PictureSurface surface;
   if (surface.devicePixelRatioF() != 2.0) GTEST_SKIP() << "needs a device pixel ratio of 2";
-  surface.LoadPicture(SmallPicture());
-  surface.SetBackground(kKey);
+  surface.ShowDocument(document);
   surface.show();
   EXPECT_EQ(surface.InnerWidth(), 5);
   // 5 x 4 device pixels and the 2-pixel band round up to 4 x 3 units.

@@ -96,7 +96,10 @@ const test::AsciiPicture& Shapes() {
 
 class ExactCycleTest : public testing::TestWithParam<ExactStyle> {
  protected:
-  void SetUp() override { cycle_.ResetForLoad(Whole()); }
+  void SetUp() override {
+    cycle_.ResetForLoad(Whole());
+    cycle_.SetMoments(&host_);
+  }
 
   WorkingArea Whole() const { return AreaForSurface(surface_.SurfaceWidth(), surface_.SurfaceHeight()); }
 
@@ -165,6 +168,7 @@ TEST_P(ExactCycleTest, OffersEachOutlineDrawnAndCountedUntilNoneIsLeft) {
   EXPECT_EQ(host_.LastProgress(), TraceProgress::NoneLeft());
   EXPECT_EQ(host_.events.back(), "OnNoMoreEdges");
   EXPECT_EQ(host_.Count("OnNoMoreEdges"), 1);
+  EXPECT_TRUE(cycle_.NoOutlineLeft());
   EXPECT_EQ(host_.Count("OnOutlineAccepted"), static_cast<int>((all.size() + 1) / 2));
 }
 

@@ -182,7 +182,7 @@ TEST_F(OutlineWalkTest, OnlyLonePixelsLeaveNoMoreEdges) {
   EXPECT_TRUE(state.TracePoints.empty());
   EXPECT_FALSE(state.RetryPending);
   EXPECT_EQ(host.progress, std::vector<TraceProgress>{TraceProgress::NoneLeft()});
-  EXPECT_EQ(host.events, (std::vector<std::string>{"ReportProgress", "OnNoMoreEdges"})) << "no pump, nothing drawn";
+  EXPECT_EQ(host.events, std::vector<std::string>{"ReportProgress"}) << "no pump, nothing drawn";
 }
 
 TEST_F(OutlineWalkTest, RetryDivertsAtTheJunctionAndShowsTheAttempt) {

@@ -131,6 +131,7 @@ class CycleTest : public testing::Test {
     host.chosenColour = kWhite;
     cycle.ResetForLoad(AreaForSurface(14, 8));
     cycle.SelectArea(WorkingArea{0, 0, 11, 5});
+    cycle.SetMoments(&host);
   }
 
   void Start() { cycle.StartTracing(surface, host); }
@@ -185,7 +186,9 @@ TEST_F(CycleTest, AddOnTheLastOutlineReportsNoMoreEdges) {
   Start();
   cycle.Skip(host);
   host.events.clear();
+  EXPECT_FALSE(cycle.NoOutlineLeft());
   cycle.Add(host);
+  EXPECT_TRUE(cycle.NoOutlineLeft());
   EXPECT_EQ(host.LastProgress(), TraceProgress::NoneLeft());
   EXPECT_EQ(host.events, (std::vector<std::string>{"OnOutlineAccepted", "ClearDrawing", "ReportProgress", "OnNoMoreEdges"}));
   EXPECT_EQ(cycle.AcceptedTraces(), std::vector<Outline>{right});
@@ -200,6 +203,28 @@ TEST_F(CycleTest, AreaWithoutAnyOutlineStillEndsTheStartWithDone) {
   EXPECT_EQ(tail,
             (std::vector<TraceProgress>{TraceProgress::NoneLeft(), TraceProgress::Done(), TraceProgress::Done()}));
   EXPECT_EQ(host.Count("OnNoMoreEdges"), 1);
+  EXPECT_TRUE(cycle.NoOutlineLeft());
+}
+
+// Without anyone told the moments, the cycle runs the same and still knows
+// when the outlines have run out, as the command line and the page ask.
+TEST_F(CycleTest, WithoutMomentsTheSameReportsAndTheEndIsStillKnown) {
+  RecordingTraceHost told;
+  TraceCycle quiet;
+  quiet.ResetForLoad(AreaForSurface(14, 8));
+  quiet.SelectArea(WorkingArea{0, 0, 11, 5});
+  Start();
+  quiet.StartTracing(surface, told);
+  while (!quiet.NoOutlineLeft()) {
+    quiet.Add(told);
+    cycle.Add(host);
+  }
+  EXPECT_EQ(quiet.AcceptedTraces(), (std::vector<Outline>{left, right}));
+  EXPECT_EQ(told.progress, host.progress);
+  EXPECT_EQ(told.Count("OnTracingStarting") + told.Count("OnGridReady") + told.Count("OnOutlineAccepted") +
+                told.Count("OnNoMoreEdges"),
+            0);
+  EXPECT_TRUE(cycle.NoOutlineLeft());
 }
 
 TEST_F(CycleTest, LoadingEmptiesTheCycleButKeepsThePolygonShown) {

@@ -15,6 +15,7 @@
 #include "support/AsciiGrid.h"
 #include "support/RandomMasks.h"
 #include "support/RecordingTraceHost.h"
+#include "tracer/MaskPassHost.h"
 #include "tracer/Junctions.h"
 #include "tracer/OutlineWalk.h"
 #include "tracer/TraceCycle.h"
@@ -192,6 +193,8 @@ void TraceBoth(Kind kind, uint32_t seed) {
 
   TraceCycle fast;
   PlainCycle plain;
+  fast.SetMoments(&hosts.fast);
+  plain.SetMoments(&hosts.plain);
   fast.ResetForLoad(loaded);
   plain.ResetForLoad(loaded);
   if (!(area == loaded)) {
@@ -265,8 +268,9 @@ TEST(ResolveEdgesEquivalenceTest, SameFlagsAsThePlainPass) {
       }
     }
     RecordingTraceHost host;
-    ResolveEdges(fast, host);
-    reference::ResolveEdges(plain, host);
+    MaskPassHost maskHost(host);
+    ResolveEdges(fast, maskHost);
+    reference::ResolveEdges(plain, maskHost);
     for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
       for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
         const PixelCell& f = fast.Cell(MakeCoord(x, y));

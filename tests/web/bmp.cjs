@@ -1,6 +1,7 @@
 // Reads an uncompressed 24- or 32-bit BMP into RGBA rows, top row first, as
-// a canvas gives a decoded picture to the page. Enough for the fixtures the
-// tests trace; the page itself leaves decoding to the browser.
+// a canvas gives a decoded picture to the page, and writes one of 24 bits.
+// Enough for the fixtures the tests trace; the page itself leaves decoding
+// to the browser.
 'use strict';
 
 function readBmp(bytes) {
@@ -29,4 +30,28 @@ function readBmp(bytes) {
   return { width, height, rgba };
 }
 
-module.exports = { readBmp };
+// A 24-bit BMP of `width` x `height` pixels, `colourAt(x, y)` (0xRRGGBB) each.
+function writeBmp(width, height, colourAt) {
+  const stride = Math.ceil((width * 3) / 4) * 4;
+  const bytes = Buffer.alloc(54 + stride * height);
+  bytes.write('BM', 0, 'latin1');
+  bytes.writeUInt32LE(bytes.length, 2);
+  bytes.writeUInt32LE(54, 10);
+  bytes.writeUInt32LE(40, 14);
+  bytes.writeInt32LE(width, 18);
+  bytes.writeInt32LE(-height, 22);  // rows top down
+  bytes.writeUInt16LE(1, 26);
+  bytes.writeUInt16LE(24, 28);
+  for (let y = 0; y < height; y += 1) {
+    for (let x = 0; x < width; x += 1) {
+      const colour = colourAt(x, y);
+      const at = 54 + y * stride + x * 3;
+      bytes[at] = colour & 0xff;
+      bytes[at + 1] = (colour >> 8) & 0xff;
+      bytes[at + 2] = (colour >> 16) & 0xff;
+    }
+  }
+  return bytes;
+}
+
+module.exports = { readBmp, writeBmp };

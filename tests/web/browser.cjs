@@ -12,12 +12,13 @@ const TYPES = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm', '.bmp': 'image/bmp',
 };
 
-// Serves `folder` on a free port of 127.0.0.1; resolves to the server.
-function serve(folder) {
+// Serves `folder` on a free port of 127.0.0.1, but the files named in
+// `hidden`; resolves to the server.
+function serve(folder, { hidden = [] } = {}) {
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, 'http://localhost').pathname.replace(/\/$/, '/index.html');
     const file = path.join(folder, path.normalize(name));
-    if (!file.startsWith(folder) || !fs.existsSync(file)) {
+    if (!file.startsWith(folder) || !fs.existsSync(file) || hidden.includes(path.basename(file))) {
       response.writeHead(404).end();
       return;
     }

@@ -1,3 +1,5 @@
+// What quorvel-cli says and writes, for the page's tests to compare with.
+//
 // The region file quorvel-cli trace writes for a picture, adding every
 // outline (but those numbered in `skip`) as a user clicking "Add" until none
 // is left would; the colour from pixel `colour` ("X,Y") or the top-left;
@@ -6,7 +8,8 @@
 // given.
 'use strict';
 
-const { execFileSync } = require('node:child_process');
+const assert = require('node:assert/strict');
+const { execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -32,4 +35,21 @@ function cliRegionFile(cli, picture, { solid, section, colour, skip, exact, area
   }
 }
 
-module.exports = { cliRegionFile };
+// quorvel-cli's own words for why it cannot use `picture`.
+function cliPictureRefusal(cli, picture) {
+  const run = spawnSync(cli, ['trace', picture, '-o', '-'], { encoding: 'utf8' });
+  const said = run.stderr.match(/^quorvel-cli: Cannot use the picture "[^"]*": (.*)$/m);
+  assert.ok(said, `quorvel-cli refuses ${picture}: ${run.stderr}`);
+  return said[1];
+}
+
+// quorvel-cli skin's own words for why it refuses the archive `name` in
+// `folder`.
+function cliSkinRefusal(cli, folder, name) {
+  const run = spawnSync(cli, ['skin', name, '--colour', 'auto', '--dry-run'], { cwd: folder, encoding: 'utf8' });
+  const said = run.stderr.match(/^"[^"]*": failed: (.*)$/m);
+  assert.ok(said, `quorvel-cli refuses ${name}: ${run.stderr}`);
+  return said[1];
+}
+
+module.exports = { cliPictureRefusal, cliRegionFile, cliSkinRefusal };

@@ -4,8 +4,9 @@
 // trace.", "Finish" with its Save Options, then again in solid mode with a
 // picked colour, a skip and an append, in both exact styles, and in an area
 // dragged over the picture at 3x; each downloaded region file must be byte
-// for byte what quorvel-cli trace writes, and the page must ask nothing of
-// the network beyond its own folder.
+// for byte what quorvel-cli trace writes, pictures it refuses are refused in
+// its words, and the page must ask nothing of the network beyond its own
+// folder.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -13,15 +14,10 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { launchChromium, serve } = require('./browser.cjs');
-const { cliRegionFile } = require('./cli.cjs');
+const { cliPictureRefusal, cliRegionFile } = require('./cli.cjs');
+const { settled, traceAll, watchedPage } = require('./page-steps.cjs');
 
 const [pageFolder, cli, sourceDir] = process.argv.slice(2);
-
-// The page's worker has answered every click. (Selectors, not functions: the
-// page's content security policy forbids the evaluation a polled function needs.)
-async function settled(page) {
-  await page.waitForSelector('body:not(.busy)', { state: 'attached' });
-}
 
 async function loadSample(page, origin, sample) {
   await page.mouse.move(0, 0);  // away from where the picture will be, which would show its position
@@ -33,29 +29,6 @@ async function loadSample(page, origin, sample) {
   await settled(page);
   assert.equal(await page.textContent('#status'),
     'Click the Transparent Colour label to toggle between solid/Transparent colour select');
-}
-
-// "Start Tracing", then "Skip" on the outlines numbered in `skip` and "Add"
-// on the others until no edge is left; the status line must first match
-// `firstStatus` when given, and `onFirst` runs with the first outline on
-// offer. Returns how many were offered.
-async function traceAll(page, { skip = [], firstStatus = null, onFirst = null } = {}) {
-  await page.click('#trace');
-  await settled(page);
-  assert.equal(await page.textContent('#trace'), 'Finish');
-  if (firstStatus) assert.match(await page.textContent('#status'), firstStatus);
-  if (onFirst) await onFirst();
-  let offered = 0;
-  while ((await page.textContent('#status')) !== 'No more edges to trace.') {
-    assert.ok(await page.getAttribute('#outline polygon', 'points'), 'the outline on offer is drawn');
-    offered += 1;
-    await page.click(skip.includes(offered) ? '#skip' : '#add');
-    await settled(page);
-    assert.ok(offered < 1000, 'the outlines run out');
-  }
-  assert.ok(await page.isDisabled('#add'));
-  assert.ok(await page.isDisabled('#skip'));
-  return offered;
 }
 
 // "Finish" and "OK" in Save Options, appending to `oldFile` when given;
@@ -90,13 +63,7 @@ async function main() {
   const origin = `http://127.0.0.1:${server.address().port}`;
   const browser = await launchChromium();
   try {
-    const page = await browser.newPage({ acceptDownloads: true });
-    const foreign = [];
-    page.on('request', (request) => {
-      if (!request.url().startsWith(origin) && !request.url().startsWith('blob:')) foreign.push(request.url());
-    });
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(String(error)));
+    const { page, foreign, errors } = await watchedPage(browser, origin);
 
     await loadSample(page, origin, sample);
     // The line colour changes the drawing only.
@@ -106,7 +73,14 @@ async function main() {
       assert.equal(await page.getAttribute('#outline .line', 'style'), 'stroke: rgb(255, 0, 0);');
       assert.ok(!(await page.isVisible('#outline .edge')), 'a chosen line colour is drawn as chosen');
     };
-    assert.ok(await traceAll(page, { onFirst: changeLineColour }) > 0, 'outlines were offered');
+    const added = await traceAll(page, { onFirst: changeLineColour });
+    assert.ok(added > 0, 'outlines were offered');
+    // Preview: the picture cut by the browser's clip path from the polygons added.
+    await page.click('#preview-toggle');
+    await settled(page);
+    const previewClip = await page.$eval('#preview canvas', (canvas) => getComputedStyle(canvas).clipPath);
+    assert.equal(previewClip, 'url("#clip-preview")');
+    assert.equal((await page.$$('#clip-preview polygon')).length, added, 'one clip polygon for each polygon added');
     const fresh = await finish(page);
     assert.equal(fresh.name, 'region.txt');
     assert.ok(fresh.bytes.equals(cliRegionFile(cli, sample, { solid: false, section: 'Normal' })),
@@ -217,17 +191,25 @@ async function main() {
       await page.screenshot({ path: process.env.QUORVEL_SCREENSHOT });
     }
 
-    // A file that is no picture is refused in the window's words, and the
-    // picture loaded before stays.
-    const [dialog] = await Promise.all([
-      page.waitForEvent('dialog'),
-      page.setInputFiles('#load', path.join(sourceDir, 'tests/data/hostile/not-a-picture.bmp')),
-    ]);
-    assert.equal(dialog.message(), 'The bitmap "not-a-picture.bmp" could not be loaded.\n\n' +
-      'The file is not a picture this browser can read.\n\nNothing has been changed.');
-    await dialog.accept();
-    assert.equal(await page.getAttribute('#bitmap', 'width'), '275');
-    console.log('ok - a file that is no picture refused');
+    // A file that is no picture is refused in the window's words; a bitmap
+    // cut short (which the browser would decode with blank rows) and
+    // pictures too large, as quorvel-cli refuses them; the picture loaded
+    // before stays.
+    const hostile = (name) => path.join(sourceDir, 'tests/data/hostile', name);
+    const refusals = [
+      { file: hostile('not-a-picture.bmp'), reason: 'The file is not a picture this browser can read.' },
+      ...['truncated.bmp', 'huge-header.bmp', 'bomb.png'].map((name) => ({
+        file: hostile(name), reason: cliPictureRefusal(cli, hostile(name)),
+      })),
+    ];
+    for (const { file, reason } of refusals) {
+      const [dialog] = await Promise.all([page.waitForEvent('dialog'), page.setInputFiles('#load', file)]);
+      assert.equal(dialog.message(),
+        `The bitmap "${path.basename(file)}" could not be loaded.\n\n${reason}\n\nNothing has been changed.`);
+      await dialog.accept();
+      assert.equal(await page.getAttribute('#bitmap', 'width'), '275');
+      console.log(`ok - ${path.basename(file)} refused`);
+    }
 
     assert.deepEqual(errors, [], 'the page ran without errors');
     assert.deepEqual(foreign, [], 'the page asked nothing beyond its own folder');

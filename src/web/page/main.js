@@ -1,8 +1,12 @@
 // The page's form: the window's workflow over a picture the browser
-// decoded, with the trace session in a worker.
+// decoded, or over a part of a skin's bitmap, with the trace session in a
+// worker.
 import { AreaDrag, pixelAt } from './area.js';
+import { colourAt, cropPicture, cssColour, decodePicture, PictureRefusal } from './picture.js';
+import { fillClipPath } from './skin-view.js';
+import { SkinPage, SkinRefusal } from './skin-page.js';
+import { WorkerClient } from './worker-client.js';
 import { Zoom } from './zoom.js';
-import { colourAt, cssColour, decodePicture, PictureRefusal } from './picture.js';
 
 const TEXTS = {
   startTracing: 'Start Tracing',
@@ -12,11 +16,20 @@ const TEXTS = {
   toggleHint: 'Click the Transparent Colour label to toggle between solid/Transparent colour select',
   loadUnsaved: 'You have not yet saved the trace you were working on.  Load new bitmap anyway?',
   loadFailure: (name, reason) => `The bitmap "${name}" could not be loaded.\n\n${reason}\n\nNothing has been changed.`,
+  skinFailure: (name, reason) => `The skin "${name}" could not be opened.\n\n${reason}\n\nNothing has been changed.`,
+  skinUnsaved: 'You have not yet downloaded the skin you were working on.  Open another skin anyway?',
+  moduleFailure: (reason) => `The tracing module could not be started (${reason}), so nothing can be traced. ` +
+    'Serve the page\'s whole folder, as built, from a web server.',
+  putIntoSection: (section) => `The polygons are now the skin's [${section}]; Download Skin saves the archive.`,
 };
 
 const $ = (id) => document.getElementById(id);
 const ui = {
   load: $('load'),
+  openSkin: $('open-skin'),
+  previewToggle: $('preview-toggle'),
+  preview: $('preview'),
+  failure: $('failure'),
   trace: $('trace'),
   setArea: $('set-area'),
   mode: $('mode'),
@@ -35,33 +48,36 @@ const ui = {
   oldFile: $('old-file'),
 };
 
-const worker = new Worker('trace-worker.js');
-// Without the module nothing can be traced; a page opened from the disk
-// (file://) cannot start its worker.
-worker.onerror = () => {
-  ui.status.value = 'The tracing module could not be started; serve this folder from a web server.';
-  for (const control of [ui.trace, ui.add, ui.skip]) control.disabled = true;
-};
-let nextId = 0;
-const pending = new Map();
-worker.onmessage = ({ data }) => {
-  const { resolve, reject } = pending.get(data.id);
-  pending.delete(data.id);
-  if (data.error) reject(new Error(data.error));
-  else resolve(data);
-};
+// Without the module nothing can be traced: the page says so where it is
+// seen and offers nothing that needs it.
+const worker = new WorkerClient('trace-worker.js', (reason) => {
+  ui.failure.textContent = TEXTS.moduleFailure(reason);
+  ui.failure.hidden = false;
+  ui.status.value = ui.failure.textContent;
+  for (const control of document.querySelectorAll('button, input, select')) control.disabled = true;
+  document.body.classList.remove('busy');
+});
 // The page is busy while the worker has a question open.
 function ask(type, message = {}) {
-  const id = nextId++;
   document.body.classList.add('busy');
-  return new Promise((resolve, reject) => {
-    pending.set(id, { resolve, reject });
-    worker.postMessage({ id, type, ...message });
-  }).finally(() => document.body.classList.toggle('busy', pending.size > 0));
+  return worker.ask(type, message).finally(() => document.body.classList.toggle('busy', worker.busy));
+}
+
+// A picture file decoded, refused as the command line refuses it: a bitmap
+// whose headers (its first 54 bytes) promise more than the file holds or
+// than may be loaded, before it is decoded; any picture too large, before
+// its pixels are read.
+const BITMAP_HEADER_BYTES = 54;
+async function readPicture(blob) {
+  const start = new Uint8Array(await blob.slice(0, BITMAP_HEADER_BYTES).arrayBuffer());
+  const { refusal } = await ask('bitmapRefusal', { start, size: blob.size });
+  if (refusal) throw new PictureRefusal(refusal);
+  return decodePicture(blob, async (width, height) => (await ask('sizeRefusal', { width, height })).refusal);
 }
 
 const form = {
   picture: null,  // { width, height, rgba }
+  section: null,  // the skin's section whose part is shaped, or null for a picture of its own
   solid: false,
   colour: 0,
   tracing: false,
@@ -109,6 +125,20 @@ function drawOutline(points) {
   for (const polygon of ui.outline.querySelectorAll('polygon')) polygon.setAttribute('points', corners.join(' '));
 }
 
+// The picture as a page player shows the polygons added so far, while
+// Preview is pressed.
+async function showPreview() {
+  if (ui.preview.hidden) return;
+  const { polygons } = await ask('acceptedPolygons');
+  fillClipPath($('clip-paths'), 'clip-preview', polygons);
+}
+
+function setPreview(on) {
+  ui.previewToggle.setAttribute('aria-pressed', String(on));
+  ui.preview.hidden = !on;
+  showPreview();
+}
+
 function showStep({ outline, status, noMoreEdges, accepted }) {
   drawOutline(outline);
   ui.status.value = status;
@@ -118,13 +148,14 @@ function showStep({ outline, status, noMoreEdges, accepted }) {
   if (accepted > form.accepted) form.saved = false;
   form.accepted = accepted;
   (noMoreEdges ? ui.load.closest('label') : ui.add).focus();
+  showPreview();
 }
 
 async function loadPicture(file) {
   if (!form.saved && !window.confirm(TEXTS.loadUnsaved)) return;
   let picture;
   try {
-    picture = await decodePicture(file);
+    picture = await readPicture(file);
   } catch (error) {
     // A canvas too large for the browser's memory fails without a refusal of ours.
     const reason = error instanceof PictureRefusal ? error.message : 'The browser has not enough memory for it.';
@@ -136,11 +167,20 @@ async function loadPicture(file) {
     window.alert(TEXTS.loadFailure(file.name, 'The picture has no pixels.'));
     return;
   }
-  Object.assign(form, { picture, colour, tracing: false, accepted: 0, saved: true });
+  showPicture(picture, colour, null);
+}
+
+// `picture` in the form, to be traced for `section` of the skin or (null)
+// on its own.
+function showPicture(picture, colour, section) {
+  Object.assign(form, { picture, colour, section, tracing: false, accepted: 0, saved: true });
   const { width, height, rgba } = picture;
-  ui.bitmap.width = width;
-  ui.bitmap.height = height;
-  ui.bitmap.getContext('2d').putImageData(new ImageData(rgba, width, height), 0, 0);
+  const image = new ImageData(rgba, width, height);
+  for (const canvas of [ui.bitmap, ui.preview.querySelector('canvas')]) {
+    Object.assign(canvas, { width, height });
+    canvas.getContext('2d').putImageData(image, 0, 0);
+  }
+  fillClipPath($('clip-paths'), 'clip-preview', []);
   ui.outline.setAttribute('viewBox', `0 0 ${width} ${height}`);
   zoom.apply();
   drawOutline([]);
@@ -154,8 +194,37 @@ async function loadPicture(file) {
   ui.mode.disabled = false;
   ui.setArea.disabled = false;
   ui.outlineChoice.disabled = false;
+  ui.previewToggle.disabled = false;
   ui.status.value = TEXTS.toggleHint;
   showRule();
+}
+
+// A section's part of its skin's bitmap in the form, coordinates relative
+// to the part's corner.
+async function shapeSection(section, bitmap, part) {
+  if (!form.saved && !window.confirm(TEXTS.loadUnsaved)) return;
+  const picture = cropPicture(bitmap, part);
+  const { loaded, colour } = await ask('load', picture);
+  if (loaded) showPicture(picture, colour, section);
+}
+
+const skinPage = new SkinPage(
+  { root: $('skin'), name: $('skin-name'), windows: $('skin-windows'), defs: $('clip-paths') },
+  ask, readPicture, shapeSection);
+
+$('download-skin').addEventListener('click', async () => {
+  const refusal = await skinPage.download();
+  if (refusal) window.alert(refusal);
+});
+
+async function openSkin(file) {
+  if (!skinPage.saved && !window.confirm(TEXTS.skinUnsaved)) return;
+  try {
+    await skinPage.open(file);
+  } catch (error) {
+    if (!(error instanceof SkinRefusal)) throw error;
+    window.alert(TEXTS.skinFailure(file.name, error.message));
+  }
 }
 
 async function setRule(change) {
@@ -184,6 +253,17 @@ function download(bytes, name) {
 }
 
 async function finish() {
+  // A skin's section takes the polygons without a Save dialog.
+  if (form.section) {
+    const refusal = await skinPage.finishSection(form.section);
+    if (refusal) {
+      window.alert(refusal);
+      return;
+    }
+    form.saved = true;
+    ui.status.value = TEXTS.putIntoSection(form.section);
+    return;
+  }
   ui.saveOptions.showModal();
   const choice = await new Promise((resolve) =>
     ui.saveOptions.addEventListener('close', () => resolve(ui.saveOptions.returnValue), { once: true }));
@@ -200,6 +280,11 @@ ui.load.addEventListener('change', () => {
   if (ui.load.files[0]) loadPicture(ui.load.files[0]);
   ui.load.value = '';
 });
+ui.openSkin.addEventListener('change', () => {
+  if (ui.openSkin.files[0]) openSkin(ui.openSkin.files[0]);
+  ui.openSkin.value = '';
+});
+ui.previewToggle.addEventListener('click', () => setPreview(ui.preview.hidden));
 ui.trace.addEventListener('click', () => (form.tracing ? finish() : startTracing()));
 ui.add.addEventListener('click', async () => showStep(await ask('add')));
 ui.skip.addEventListener('click', async () => showStep(await ask('skip')));
@@ -235,5 +320,7 @@ document.addEventListener('drop', (event) => {
   event.preventDefault();
   document.body.classList.remove('dragging');
   const file = event.dataTransfer.files[0];
-  if (file) loadPicture(file);
+  if (!file) return;
+  if (/\.(wsz|zip)$/i.test(file.name)) openSkin(file);
+  else loadPicture(file);
 });

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "grid/MaskReading.h"
+#include "tracer/MaskPassHost.h"
 #include "tracer/Junctions.h"
 
 namespace quorvel::reference {
@@ -70,7 +71,7 @@ void ReadBitmap(PlainGrid& grid, const SurfacePixels& surface, MaskHost& host) {
       const Colour c = surface.PixelColour(x, y);
       grid.SetSolid(MakeCoord(x, y), rule.IsTransparentMode() ? c != rule.chosen : c == rule.chosen);
     }
-    host.ReportProgress(TraceProgress::Reading(x, area.AreaRight));
+    host.ReportProgress(MaskProgress::ColumnRead(x, area.AreaRight));
     host.PumpEvents();
   }
   grid.ClearCellFlags();
@@ -78,7 +79,7 @@ void ReadBitmap(PlainGrid& grid, const SurfacePixels& surface, MaskHost& host) {
 }
 
 void ResolveEdges(PlainGrid& grid, MaskHost& host) {
-  host.ReportProgress(TraceProgress::Resolving());
+  host.ReportProgress(MaskProgress::Resolving());
   host.PumpEvents();
   const WorkingArea area = grid.Area();
   for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
@@ -210,7 +211,7 @@ bool PlainCycle::RetryOwed() const { return static_cast<long>(attemptIndex_) != 
 
 void PlainCycle::NoMoreEdges(TraceHost& host) {
   host.ReportProgress(TraceProgress::NoneLeft());
-  host.OnNoMoreEdges();
+  if (moments_) moments_->OnNoMoreEdges();
   retryPending_ = RetryOwed();
 }
 
@@ -311,10 +312,11 @@ void PlainCycle::ResetForLoad(const WorkingArea& area) {
 }
 
 void PlainCycle::StartTracing(const SurfacePixels& surface, TraceHost& host) {
-  host.OnTracingStarting();
-  ReadBitmap(grid_, surface, host);
+  if (moments_) moments_->OnTracingStarting();
+  MaskPassHost maskHost(host);
+  ReadBitmap(grid_, surface, maskHost);
   grid_.BackupSolids();
-  host.OnGridReady();
+  if (moments_) moments_->OnGridReady();
   TraceEdges(host);
   host.ReportProgress(TraceProgress::Done());
   while (retryPending_) RetryTrace(host);
@@ -322,7 +324,7 @@ void PlainCycle::StartTracing(const SurfacePixels& surface, TraceHost& host) {
 }
 
 void PlainCycle::Add(TraceHost& host) {
-  host.OnOutlineAccepted();
+  if (moments_) moments_->OnOutlineAccepted();
   acceptedTraces_.push_back(tracePoints_);
   NextTrace(host);
 }

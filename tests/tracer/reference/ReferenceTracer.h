@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "grid/Coord.h"
+#include "grid/MaskHost.h"
 #include "grid/Surface.h"
 #include "grid/WorkingArea.h"
 #include "tracer/Outline.h"
 #include "tracer/TraceHost.h"
+#include "tracer/TraceMoments.h"
 
 namespace quorvel::reference {
 
@@ -61,6 +63,7 @@ class PlainCycle {
   void StartTracing(const SurfacePixels& surface, TraceHost& host);
   void Add(TraceHost& host);
   void Skip(TraceHost& host) { NextTrace(host); }
+  void SetMoments(TraceMoments* moments) { moments_ = moments; }
 
   const PlainGrid& Grid() const { return grid_; }
   PlainGrid& Grid() { return grid_; }
@@ -82,6 +85,7 @@ class PlainCycle {
   bool RetryOwed() const;
 
   PlainGrid grid_;
+  TraceMoments* moments_ = nullptr;
   Outline tracePoints_;
   std::vector<Junction> possibles_;
   bool retryPending_ = false;

@@ -1,4 +1,4 @@
-#include "grid/TraceProgress.h"
+#include "tracer/TraceProgress.h"
 
 #include <cmath>
 

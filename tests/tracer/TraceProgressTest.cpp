@@ -1,7 +1,7 @@
 // How far the mask pass has read, in whole percent: column / right edge * 100,
 // the division first in double precision, rounded down.
 
-#include "grid/TraceProgress.h"
+#include "tracer/TraceProgress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
-#include "picture/BitmapHeader.h"
+#include "grid/BitmapHeader.h"
 
 #include <cstdlib>
+
+#include "grid/WorkingArea.h"
 
 namespace quorvel {
 
@@ -52,6 +54,43 @@ std::optional<BitmapHeader> ReadBitmapHeader(std::string_view bytes) {
     header.fileNeeds = int64_t{pixelOffset} + rowBytes * header.height;
   }
   return header;
+}
+
+namespace {
+
+constexpr int64_t kBytesPerPixel = 4;
+constexpr int64_t kMiB = int64_t{1} << 20;
+
+std::string MiB(int64_t bytes) { return std::to_string((bytes + kMiB - 1) / kMiB); }
+
+}  // namespace
+
+std::string PictureSizeRefusal(int64_t width, int64_t height, int64_t maxDecodedBytes) {
+  const auto size = std::to_string(width) + " x " + std::to_string(height);
+  if (width > kMaxPictureSide || height > kMaxPictureSide) {
+    return "The picture is " + size + " pixels; at most " + std::to_string(kMaxPictureSide) +
+           " pixels each way can be traced.";
+  }
+  const int64_t decoded = width * height * kBytesPerPixel;
+  if (decoded > maxDecodedBytes) {
+    return "The picture is " + size + " pixels and would take " + MiB(decoded) + " MiB of memory; at most " +
+           MiB(maxDecodedBytes) + " MiB (" + std::to_string(maxDecodedBytes / kBytesPerPixel / 1000000) +
+           " million pixels) can be loaded.";
+  }
+  return "";
+}
+
+std::string BitmapRefusal(std::string_view start, int64_t fileSize, int64_t maxDecodedBytes) {
+  const std::optional<BitmapHeader> header = ReadBitmapHeader(start);
+  if (!header) return "";
+  if (std::string refusal = PictureSizeRefusal(header->width, header->height, maxDecodedBytes); !refusal.empty()) {
+    return refusal;
+  }
+  if (header->fileNeeds && fileSize < *header->fileNeeds) {
+    return "The file is cut short: its header announces " + std::to_string(*header->fileNeeds) +
+           " bytes, but it holds only " + std::to_string(fileSize) + ".";
+  }
+  return "";
 }
 
 }  // namespace quorvel
