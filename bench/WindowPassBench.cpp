@@ -35,6 +35,7 @@ class NoDialogs : public DialogService {
  public:
   std::optional<QString> GetOpenFileName(const FileDialogRequest&) override { return Unexpected("Open"); }
   std::optional<QString> GetSaveFileName(const FileDialogRequest&) override { return Unexpected("Save"); }
+  std::optional<QString> GetFolderName(const QString&, const QString&) override { return Unexpected("Folder"); }
   std::optional<QColor> GetColour(const QColor&) override {
     Unexpected("Colour");
     return std::nullopt;

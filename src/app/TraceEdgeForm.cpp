@@ -16,8 +16,10 @@
 #include "app/ContextIDs.h"
 #include "app/FinishStep.h"
 #include "app/FormTexts.h"
+#include "app/OpenedRegionFile.h"
 #include "tracer/StatusText.h"
 #include "app/RegionPreview.h"
+#include "app/SkinEntrance.h"
 #include "app/WindowSizing.h"
 #include "app/ZoomControls.h"
 #include "picture/PictureFile.h"
@@ -186,11 +188,22 @@ void TraceEdgeForm::ConnectControls() {
   // Area selection and colour picking on the picture; a child of the window.
   new ZoomControls(*this, *pBox_, [this] {
     if (pBox_->isVisibleTo(this)) RefitAfterZoom();
+    skins_->ZoomChanged();
   });
   new AreaSelectionControls(
       *setArea_, *pBox_, *statusBar_, document_, [this](Colour colour) { SetChosenColour(colour); },
       [this](const WorkingArea& area) { cycle_.SelectArea(area); }, this);
-  preview_ = new RegionPreview(*this, *pBox_, document_, *statusBar_, [this] { return cycle_.AcceptedTraces(); });
+  preview_ = new RegionPreview(*this, *pBox_, document_, *statusBar_,
+                               [this] { return openedRegion_->WithAccepted(cycle_.AcceptedTraces()); });
+  openedRegion_ = new OpenedRegionFile({*this, comDlg_, dialogs_, *pBox_, *statusBar_, *preview_},
+                                       [this](StepGate::Command command) { gate_.Submit(std::move(command)); });
+  // Finish offers the opened file's folder, to append to it.
+  connect(openedRegion_, &OpenedRegionFile::Opened, this,
+          [this](const QString& path) { regionFolder_ = QFileInfo(path).absolutePath(); });
+  skins_ = new SkinEntrance(
+      *this, comDlg_, dialogs_, [this](StepGate::Command command) { gate_.Submit(std::move(command)); },
+      [this](const QString& path) { return MayLoadAnother() && LoadImageFile(path); },
+      [this] { return pBox_->Zoom(); });
 }
 
 // A click deferred past a trace step runs only if its button is still
@@ -308,7 +321,7 @@ void TraceEdgeForm::Startup(const QString& argumentText) {
   CentreOnScreen();
   if (argumentText.isEmpty()) {
     LoadButtonClick();
-  } else {
+  } else if (!skins_->OpenIfSkin(argumentText)) {
     LoadImageFile(argumentText);
   }
 }
@@ -337,11 +350,13 @@ void TraceEdgeForm::LoadButtonClick() {
   comDlg_.HelpContext = loadButton_->property(kHelpContextIdProperty).toInt();
   if (comDlg_.ShowOpen() == CommonDialog::kCancelError) return;
 
+  if (skins_->OpenIfSkin(comDlg_.FileName)) return;
   if (LoadImageFile(comDlg_.FileName)) TraceSaved = false;
 }
 
 // A file dropped on the window loads as one chosen in the Open dialog.
 void TraceEdgeForm::LoadDroppedFile(const QString& path) {
+  if (skins_->OpenIfSkin(path)) return;
   if (MayLoadAnother() && LoadImageFile(path)) TraceSaved = false;
 }
 
@@ -368,6 +383,8 @@ bool TraceEdgeForm::LoadImageFile(const QString& path) {
   pBox_->ClearDrawing();
   SetCaptionBold(*setArea_, false);
   pBox_->SetPointer(PictureSurface::Pointer::UpArrow);
+  openedRegion_->PictureLoaded();
+  skins_->PictureLoaded();
   preview_->PictureLoaded();
   // Enter now starts tracing, not the button that loaded the picture.
   pBox_->setFocus();
@@ -457,6 +474,12 @@ void TraceEdgeForm::RunTraceStep(const std::function<void()>& step) {
 // The region file is offered beside the last one saved, or else beside
 // the picture.
 void TraceEdgeForm::FinishClick() {
+  if (skins_->Shaping()) {
+    // A skin's part: the outlines go into its section, saved with the skin.
+    skins_->FinishShaping(cycle_.AcceptedTraces(), document_.Surface(), document_.Rule());
+    TraceSaved = true;
+    return;
+  }
   comDlg_.InitDir = regionFolder_.isEmpty() ? pictureFolder_ : regionFolder_;
   comDlg_.HelpContext = traceButton_->property(kHelpContextIdProperty).toInt();
   if (FinishStep{comDlg_, dialogs_, PassBack, PassStringBack, TraceSaved}.Run(cycle_.AcceptedTraces())) {
@@ -485,6 +508,10 @@ void TraceEdgeForm::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!TraceSaved && !dialogs_.AskYesNo(FormTexts::kExitUnsavedText, FormTexts::kExitUnsavedTitle)) {
+    event->ignore();
+    return;
+  }
+  if (!skins_->MayClose()) {
     event->ignore();
     return;
   }

@@ -30,8 +30,10 @@ namespace quorvel {
 class ClickLabel;
 class ColourSwatch;
 class DialogService;
+class OpenedRegionFile;
 class PictureSurface;
 class RegionPreview;
+class SkinEntrance;
 
 class TraceEdgeForm : public QWidget, private TraceHost, private TraceMoments {
   Q_OBJECT
@@ -41,8 +43,8 @@ class TraceEdgeForm : public QWidget, private TraceHost, private TraceMoments {
   ~TraceEdgeForm() override;
 
   // Start-up, before the window is shown: centres the window, then loads
-  // `argumentText` (the whole command-line text, unchanged) or, when it is
-  // empty, offers the Open dialog.
+  // `argumentText` (the whole command-line text, unchanged; a skin opens
+  // in the skin view) or, when it is empty, offers the Open dialog.
   void Startup(const QString& argumentText);
 
   // The click handlers' work, as they run once no trace step is in progress.
@@ -58,7 +60,7 @@ class TraceEdgeForm : public QWidget, private TraceHost, private TraceMoments {
   // returns whether the picture was loaded.
   bool LoadImageFile(const QString& path);
   // A picture file dropped on the window: asks as Load Bitmap does, then
-  // loads it.
+  // loads it. A skin dropped opens in the skin view.
   void LoadDroppedFile(const QString& path);
 
   // Replaces the event pump that the long passes call (tests inject clicks
@@ -88,6 +90,8 @@ class TraceEdgeForm : public QWidget, private TraceHost, private TraceMoments {
   QLabel& StatusBar() const { return *statusBar_; }
   QPushButton* DefaultButton() const { return defaultButton_; }
   RegionPreview& Preview() const { return *preview_; }
+  OpenedRegionFile& OpenedRegion() const { return *openedRegion_; }
+  SkinEntrance& Skins() const { return *skins_; }
 
   // Whether loading another bitmap or closing asks first: false from a
   // load through the Open dialog or a drop, or from an Add however the
@@ -181,6 +185,8 @@ class TraceEdgeForm : public QWidget, private TraceHost, private TraceMoments {
   QLabel* statusBar_ = nullptr;
   QPushButton* defaultButton_ = nullptr;
   RegionPreview* preview_ = nullptr;
+  OpenedRegionFile* openedRegion_ = nullptr;
+  SkinEntrance* skins_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -34,6 +34,9 @@ class DialogService {
   virtual std::optional<QString> GetOpenFileName(const FileDialogRequest& request) = 0;
   virtual std::optional<QString> GetSaveFileName(const FileDialogRequest& request) = 0;
   virtual std::optional<QColor> GetColour(const QColor& current) = 0;
+  // A folder, chosen in a file dialog that shows only folders and starts in
+  // `initDir` (empty: the last folder a file was chosen in).
+  virtual std::optional<QString> GetFolderName(const QString& title, const QString& initDir) = 0;
 
   // A Yes/No question with the warning icon and No as the default answer.
   virtual bool AskYesNo(const QString& text, const QString& title) = 0;

@@ -100,6 +100,18 @@ std::optional<QString> QtDialogService::GetSaveFileName(const FileDialogRequest&
   return RunFileDialog(request, Purpose::Save);
 }
 
+std::optional<QString> QtDialogService::GetFolderName(const QString& title, const QString& initDir) {
+  FileDialogRequest request;
+  request.initDir = initDir;
+  QFileDialog dialog(parent_, title, StartFolder(request));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (RunWindowModal(dialog, parent_) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString chosen = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+  lastFolder_ = chosen;
+  return chosen;
+}
+
 std::optional<QColor> QtDialogService::GetColour(const QColor& current) {
   QColorDialog dialog(current, parent_);
   if (RunWindowModal(dialog, parent_) != QDialog::Accepted) return std::nullopt;

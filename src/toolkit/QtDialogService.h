@@ -20,6 +20,7 @@ class QtDialogService : public DialogService {
   std::optional<QString> GetOpenFileName(const FileDialogRequest& request) override;
   std::optional<QString> GetSaveFileName(const FileDialogRequest& request) override;
   std::optional<QColor> GetColour(const QColor& current) override;
+  std::optional<QString> GetFolderName(const QString& title, const QString& initDir) override;
   bool AskYesNo(const QString& text, const QString& title) override;
   void ShowError(const QString& text, const QString& title) override;
   void RunModal(QDialog& dialog) override;

@@ -12,7 +12,6 @@
 #include <QImage>
 
 #include <X11/Xlib.h>
-#include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
 #include <chrono>
@@ -54,47 +53,6 @@ std::optional<std::pair<int, int>> BitmapSize(const std::string& path) {
   };
   const int height = at(22);
   return std::make_pair(static_cast<int>(at(18)), height < 0 ? -height : height);
-}
-
-// The preview's X shape holds exactly the pixels flagged in `expected`
-// (width x height, row by row), and the window is that size.
-bool ShapeHolds(Display* display, Window preview, int width, int height, const std::vector<uint8_t>& expected) {
-  XWindowAttributes attributes;
-  XGetWindowAttributes(display, preview, &attributes);
-  if (attributes.width != width || attributes.height != height) {
-    return Fail("the preview is " + std::to_string(attributes.width) + " x " + std::to_string(attributes.height) +
-                ", the bitmap " + std::to_string(width) + " x " + std::to_string(height));
-  }
-  int count = 0, ordering = 0;
-  XRectangle* rectangles = XShapeGetRectangles(display, preview, ShapeBounding, &count, &ordering);
-  std::vector<uint8_t> shaped(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  bool outside = false;
-  for (int i = 0; i < count; ++i) {
-    const XRectangle& r = rectangles[i];
-    for (int y = r.y; y < r.y + r.height; ++y) {
-      for (int x = r.x; x < r.x + r.width; ++x) {
-        if (x < 0 || y < 0 || x >= width || y >= height) {
-          outside = true;
-        } else {
-          shaped[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = 1;
-        }
-      }
-    }
-  }
-  if (rectangles) XFree(rectangles);
-  if (outside) return Fail("the shape reaches beyond the window");
-  long differing = 0, inside = 0;
-  for (std::size_t i = 0; i < shaped.size(); ++i) {
-    differing += shaped[i] != expected[i];
-    inside += expected[i];
-  }
-  if (inside == 0) return Fail("the expected region is empty: the probe tested nothing");
-  if (differing != 0) {
-    return Fail("the X shape (" + std::to_string(count) + " rectangles) differs from the region in " +
-                std::to_string(differing) + " pixels");
-  }
-  std::printf("the preview's X shape is the region: %ld pixels in %d rectangles\n", inside, count);
-  return true;
 }
 
 // Presses Alt+P until the preview shows: the button it presses shows only
@@ -223,14 +181,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: preview_shape_probe PROGRAM CLI SAMPLE_BMP\n");
     return 2;
   }
-  Display* display = OpenDisplayWithXTest();
+  Display* display = OpenDisplayWithXTestAndShape();
   if (!display) return 2;
-  int event = 0, error = 0;
-  if (!XShapeQueryExtension(display, &event, &error)) {
-    std::fprintf(stderr, "the X server has no Shape extension\n");
-    XCloseDisplay(display);
-    return 2;
-  }
   // One program at a time: each is ended before the next starts.
   bool passed = Probe(display, argv[1], argv[2], argv[3]).Run();
   passed = passed && NoisePreviewHoldsEveryVisiblePixel(display, Desktop(display), argv[1], argv[2]);

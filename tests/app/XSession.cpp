@@ -2,6 +2,7 @@
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -284,6 +285,56 @@ std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 std::string CliTraceKeepingOutside(const std::string& cli, const std::string& sample) {
   return CommandOutput(Quoted(cli) + " trace " + Quoted(sample) + " --keep-outside -o - 2>/dev/null");
+}
+
+Display* OpenDisplayWithXTestAndShape() {
+  Display* display = OpenDisplayWithXTest();
+  int event = 0, error = 0;
+  if (display && !XShapeQueryExtension(display, &event, &error)) {
+    std::fprintf(stderr, "the X server has no Shape extension\n");
+    XCloseDisplay(display);
+    return nullptr;
+  }
+  return display;
+}
+
+bool ShapeHolds(Display* display, Window window, int width, int height, const std::vector<uint8_t>& expected) {
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, window, &attributes);
+  if (attributes.width != width || attributes.height != height) {
+    return Fail("the window is " + std::to_string(attributes.width) + " x " + std::to_string(attributes.height) +
+                ", expected " + std::to_string(width) + " x " + std::to_string(height));
+  }
+  int count = 0, ordering = 0;
+  XRectangle* rectangles = XShapeGetRectangles(display, window, ShapeBounding, &count, &ordering);
+  std::vector<uint8_t> shaped(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  bool outside = false;
+  for (int i = 0; i < count; ++i) {
+    const XRectangle& r = rectangles[i];
+    for (int y = r.y; y < r.y + r.height; ++y) {
+      for (int x = r.x; x < r.x + r.width; ++x) {
+        if (x < 0 || y < 0 || x >= width || y >= height) {
+          outside = true;
+        } else {
+          shaped[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = 1;
+        }
+      }
+    }
+  }
+  if (rectangles) XFree(rectangles);
+  if (outside) return Fail("the shape reaches beyond the window");
+  long differing = 0, inside = 0;
+  for (std::size_t i = 0; i < shaped.size(); ++i) {
+    differing += shaped[i] != expected[i];
+    inside += expected[i];
+  }
+  if (inside == 0) return Fail("the expected region is empty: the probe tested nothing");
+  if (differing != 0) {
+    return Fail("the X shape (" + std::to_string(count) + " rectangles) differs from the region in " +
+                std::to_string(differing) + " pixels");
+  }
+  std::printf("the X shape is the region: %ld pixels in %d rectangles\n", inside, count);
+  return true;
 }
 
 bool Fail(const std::string& what) {

@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -81,6 +82,9 @@ class Desktop {
 // The display of $DISPLAY if it has the XTest extension that the probes
 // drive the program with; otherwise says why not and gives null.
 Display* OpenDisplayWithXTest();
+// The same when it also has the Shape extension, whose shapes the probes
+// read back.
+Display* OpenDisplayWithXTestAndShape();
 
 // Starts `command` (its first word the program's path) in `folder`, on the
 // xcb platform at 96 dots per inch and scale 1.
@@ -139,6 +143,11 @@ std::string Quoted(const std::string& text);
 // The region file `quorvel-cli trace --keep-outside` writes for `sample`:
 // what the window writes after Add on every outline.
 std::string CliTraceKeepingOutside(const std::string& cli, const std::string& sample);
+
+// Whether the X shape of `window` holds exactly the pixels flagged in
+// `expected` (width x height, row by row), and the window is that size;
+// says why not.
+bool ShapeHolds(Display* display, Window window, int width, int height, const std::vector<uint8_t>& expected);
 
 // Says what went wrong on standard error; gives false.
 bool Fail(const std::string& what);

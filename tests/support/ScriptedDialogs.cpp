@@ -32,6 +32,11 @@ std::optional<QColor> ScriptedDialogs::GetColour(const QColor&) {
   return Take(colourAnswers, "Colour dialog", std::optional<QColor>{});
 }
 
+std::optional<QString> ScriptedDialogs::GetFolderName(const QString&, const QString& initDir) {
+  folderRequests.push_back(initDir);
+  return Take(folderAnswers, "folder dialog", std::optional<QString>{});
+}
+
 bool ScriptedDialogs::AskYesNo(const QString& text, const QString& title) {
   questions.push_back({text, title});
   return Take(yesNoAnswers, "question", false);

@@ -23,6 +23,7 @@ class ScriptedDialogs : public DialogService {
   std::deque<std::optional<QString>> openAnswers;
   std::deque<std::optional<QString>> saveAnswers;
   std::deque<std::optional<QColor>> colourAnswers;
+  std::deque<std::optional<QString>> folderAnswers;
   std::deque<bool> yesNoAnswers;
   // Each works the shown dialog (types, clicks, presses keys) until it closes.
   std::deque<std::function<void(QDialog&)>> modalScripts;
@@ -33,10 +34,12 @@ class ScriptedDialogs : public DialogService {
   std::vector<AskedQuestion> questions;
   std::vector<AskedQuestion> errors;
   int colourRequests = 0;
+  std::vector<QString> folderRequests;  // the start folders
 
   std::optional<QString> GetOpenFileName(const FileDialogRequest& request) override;
   std::optional<QString> GetSaveFileName(const FileDialogRequest& request) override;
   std::optional<QColor> GetColour(const QColor& current) override;
+  std::optional<QString> GetFolderName(const QString& title, const QString& initDir) override;
   bool AskYesNo(const QString& text, const QString& title) override;
   void ShowError(const QString& text, const QString& title) override;
   void RunModal(QDialog& dialog) override;
