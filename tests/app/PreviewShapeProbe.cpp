@@ -117,16 +117,31 @@ bool NoisePreviewHoldsEveryVisiblePixel(Display* display, const Desktop& screen,
   Sleep(300ms);
   // The first click waits for the step; a few more than needed make up for
   // any that land while a step runs, and once every outline is answered Add
-  // is disabled, so the spare ones add nothing.
-  for (int i = 0; i < outlines + 10; ++i) {
-    screen.Click(*main, kAddButton);
-    Sleep(100ms);
+  // is disabled, so the spare ones add nothing. On a busy machine more
+  // clicks than that may land while a step runs: then the preview lacks an
+  // outline, and it is closed and Add clicked again.
+  constexpr int kRounds = 3;
+  for (int round = 1; round <= kRounds; ++round) {
+    for (int i = 0; i < outlines + 10; ++i) {
+      screen.Click(*main, kAddButton);
+      Sleep(100ms);
+    }
+    const std::optional<Window> preview = OpenPreview(screen, 90s);
+    if (!preview) break;
+    // A busy server may take a moment over some 300 000 rectangles.
+    for (int look = 0; look < 3; ++look) {
+      Sleep(1s);
+      if (ShapeHolds(display, *preview, kWidth, kHeight, visible)) {
+        std::filesystem::remove(picture);
+        return true;
+      }
+    }
+    if (round < kRounds) std::fprintf(stderr, "round %d: an outline is still to be added; clicking Add again\n", round);
+    screen.Chord(XK_Alt_L, XK_p);  // the preview has the focus: closes it
+    if (!WaitFor([&] { return !screen.Shown(kPreviewTitle); })) break;
   }
-  const std::optional<Window> preview = OpenPreview(screen, 90s);
   std::filesystem::remove(picture);
-  if (!preview) return false;
-  Sleep(1s);
-  return ShapeHolds(display, *preview, kWidth, kHeight, visible);
+  return Fail("the noise picture's preview never held every visible pixel");
 }
 
 class Probe {
