@@ -33,19 +33,22 @@ namespace {
 constexpr int kGap = 8;
 const QString kNone = QStringLiteral("-");
 
-// The part of the section's bitmap that its window shows; null when the
-// bitmap is missing, cannot be decoded or is too small for the part.
-QImage PartPicture(const SkinDocument& document, std::size_t index) {
-  const SkinPart& part = document.Sections()[index].trace.part;
+// The part of the section's bitmap that its window shows, or why there is
+// none: the bitmap is missing, cannot be decoded or is too small for the part.
+SkinView::ShownPart PartPicture(const SkinDocument& document, std::size_t index) {
+  const SectionTrace& trace = document.Sections()[index].trace;
+  if (trace.bitmapFile.empty()) return {QImage(), QStringLiteral("missing")};
   const auto bytes = document.BitmapBytes(index);
-  if (!std::holds_alternative<std::string>(bytes)) return QImage();
+  if (!std::holds_alternative<std::string>(bytes)) return {QImage(), QStringLiteral("unreadable")};
   QByteArray data = QByteArray::fromStdString(std::get<std::string>(bytes));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   const PictureLoad load = DecodePicture(buffer, kMaxSkinFileBytes);
+  if (!load.ok()) return {QImage(), QStringLiteral("unreadable")};
+  const SkinPart& part = trace.part;
   const QRect rect(part.x, part.y, part.width, part.height);
-  if (!load.ok() || !load.image.rect().contains(rect)) return QImage();
-  return load.image.copy(rect);
+  if (!load.image.rect().contains(rect)) return {QImage(), QStringLiteral("too small for its part")};
+  return {load.image.copy(rect), QString()};
 }
 
 QString SourceText(const SkinSection& section) {
@@ -66,16 +69,17 @@ QString SourceText(const SkinSection& section) {
   return QStringLiteral("none");
 }
 
-QString PartText(const SectionTrace& trace) {
+QString PartText(const SectionTrace& trace, const QString& trouble) {
   const SkinPart& part = trace.part;
-  const QString bitmap = trace.bitmapFile.empty() ? QString::fromStdString(part.bitmap) + QStringLiteral(" (missing)")
-                                                  : QString::fromStdString(trace.bitmapFile);
+  QString bitmap = QString::fromStdString(trace.bitmapFile.empty() ? part.bitmap : trace.bitmapFile);
+  if (!trouble.isEmpty()) bitmap += QStringLiteral(" (%1)").arg(trouble);
   return QStringLiteral("%1, %2 x %3 at %4,%5").arg(bitmap).arg(part.width).arg(part.height).arg(part.x).arg(part.y);
 }
 
 // The texts of a section's row, in the order of SkinTexts::Columns().
-QStringList SectionRow(const SkinSection& section) {
-  QStringList row{QString::fromStdString(section.trace.part.section), PartText(section.trace), SourceText(section)};
+QStringList SectionRow(const SkinSection& section, const QString& trouble) {
+  QStringList row{QString::fromStdString(section.trace.part.section), PartText(section.trace, trouble),
+                  SourceText(section)};
   if (!section.HasShape()) {
     for (int i = 0; i < 2 + static_cast<int>(std::size(kAllReadings)); ++i) row << kNone;
     return row;
@@ -147,8 +151,8 @@ bool SkinView::Open(const QString& path) {
     return false;
   }
   document_ = std::get<std::unique_ptr<SkinDocument>>(std::move(opened));
-  pictures_.clear();
-  for (std::size_t i = 0; i < document_->Sections().size(); ++i) pictures_.push_back(PartPicture(*document_, i));
+  parts_.clear();
+  for (std::size_t i = 0; i < document_->Sections().size(); ++i) parts_.push_back(PartPicture(*document_, i));
   path_->setText(path);
   setWindowTitle(SkinTexts::kViewTitle + QStringLiteral(" - ") + QFileInfo(path).fileName());
   ShowSections();
@@ -180,11 +184,11 @@ std::optional<std::size_t> SkinView::ChosenSection() const {
 void SkinView::ShapeClick() {
   const auto chosen = ChosenSection();
   if (!chosen) return;
-  if (pictures_[*chosen].isNull()) {
+  if (parts_[*chosen].picture.isNull()) {
     dialogs_.ShowError(SkinTexts::kNoPart, SkinTexts::kViewTitle);
     return;
   }
-  emit ShapeRequested(*chosen, pictures_[*chosen]);
+  emit ShapeRequested(*chosen, parts_[*chosen].picture);
 }
 
 void SkinView::PutShaped(std::size_t index, PolygonList polygons, const ExactReadings& exact) {
@@ -256,7 +260,7 @@ void SkinView::ShowSections() {
   const std::vector<SkinSection>& sections = document_->Sections();
   table_->setRowCount(static_cast<int>(sections.size()));
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    const QStringList texts = SectionRow(sections[i]);
+    const QStringList texts = SectionRow(sections[i], parts_[i].trouble);
     for (int column = 0; column < texts.size(); ++column) {
       table_->setItem(static_cast<int>(i), column, new QTableWidgetItem(texts[column]));
     }
@@ -279,7 +283,7 @@ void SkinView::ShowWindows() {
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const SkinSection& section = sections[i];
     SkinWindowStack::Window window{SkinTexts::WindowTitle(QString::fromStdString(section.trace.part.section)),
-                                   pictures_[i], std::nullopt};
+                                   parts_[i].picture, std::nullopt};
     if (section.HasShape()) {
       window.shape = ReadRegion(section.polygons, reading_, 0, 0, section.trace.part.width, section.trace.part.height);
     }

@@ -69,6 +69,12 @@ class SkinView : public QWidget {
   QPushButton& SaveButton() const { return *save_; }
   SkinWindowStack& Windows() const { return *windows_; }
 
+  // A section's part as its window shows it, or why it cannot be shown.
+  struct ShownPart {
+    QImage picture;
+    QString trouble;  // why `picture` is null: "missing", "unreadable" or "too small for its part"
+  };
+
  signals:
   // The window is to shape section `index` from `part`, its part of its bitmap.
   void ShapeRequested(std::size_t index, const QImage& part);
@@ -88,7 +94,7 @@ class SkinView : public QWidget {
   DialogService& dialogs_;
   std::function<int()> zoom_;
   std::unique_ptr<SkinDocument> document_;
-  std::vector<QImage> pictures_;  // each section's part, decoded once on opening
+  std::vector<ShownPart> parts_;  // each section's part, decoded once on opening
   RegionReading reading_ = RegionReading::Union;
   QLabel* path_ = nullptr;
   std::array<QRadioButton*, std::size(kAllReadings)> choices_{};

@@ -96,6 +96,22 @@ TEST_F(SkinViewTest, AnArchiveOnTheCommandLineOpensInTheView) {
   EXPECT_EQ(Cell(2, 2), "none");
 }
 
+// A bitmap that cannot give its window's part says why in the row, and its
+// window does not show.
+TEST_F(SkinViewTest, ARowSaysWhyABitmapGivesNoWindow) {
+  const QString skin = test::QtPath(folder, "small.wsz");
+  WriteBytes(skin.toStdString(), test::ZipBytes({{"main.bmp", test::PictureBytes(test::MainBitmap())},
+                                                 {"titlebar.bmp", test::PictureBytes(test::PlainBitmap(100, 10))},
+                                                 {"eqmain.bmp", "not a picture"}}));
+  form.Startup(skin);
+  EXPECT_EQ(Cell(0, 1), "main.bmp, 275 x 116 at 0,0");
+  EXPECT_EQ(Cell(1, 1), "titlebar.bmp (too small for its part), 275 x 14 at 27,29");
+  EXPECT_EQ(Cell(2, 1), "eqmain.bmp (unreadable), 275 x 116 at 0,0");
+  EXPECT_EQ(Cell(3, 1), "eq_ex (missing), 275 x 14 at 0,0");
+  EXPECT_TRUE(View().Windows().At(0).isVisible());
+  EXPECT_FALSE(View().Windows().At(1).isVisible());
+}
+
 // Each window is its part of the bitmap, cut to its section's region under
 // the reading chosen; a window without a bitmap does not show.
 TEST_F(SkinViewTest, EachWindowIsCutToItsSectionUnderTheReadingChosen) {
