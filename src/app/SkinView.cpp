@@ -1,6 +1,5 @@
 #include "app/SkinView.h"
 
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFile>
@@ -40,10 +39,7 @@ SkinView::ShownPart PartPicture(const SkinDocument& document, std::size_t index)
   if (trace.bitmapFile.empty()) return {QImage(), QStringLiteral("missing")};
   const auto bytes = document.BitmapBytes(index);
   if (!std::holds_alternative<std::string>(bytes)) return {QImage(), QStringLiteral("unreadable")};
-  QByteArray data = QByteArray::fromStdString(std::get<std::string>(bytes));
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  const PictureLoad load = DecodePicture(buffer, kMaxSkinFileBytes);
+  const PictureLoad load = DecodePicture(std::get<std::string>(bytes), kMaxSkinFileBytes);
   if (!load.ok()) return {QImage(), QStringLiteral("unreadable")};
   const SkinPart& part = trace.part;
   const QRect rect(part.x, part.y, part.width, part.height);

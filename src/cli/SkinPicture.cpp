@@ -1,6 +1,5 @@
 #include "cli/SkinPicture.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <memory>
 
@@ -12,10 +11,7 @@ namespace quorvel {
 static_assert(kMaxSkinArchiveBytes == kMaxDecodedBytes, "a skin archive holds no more than a picture may take");
 
 std::variant<BitmapPixels, std::string> DecodeSkinBitmap(const std::string& bytes) {
-  QByteArray data = QByteArray::fromStdString(bytes);
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  PictureLoad load = DecodePicture(buffer, kMaxSkinFileBytes);
+  PictureLoad load = DecodePicture(bytes, kMaxSkinFileBytes);
   if (!load.ok()) return load.error.toStdString();
   const auto image = std::make_shared<const QImage>(std::move(load.image));
   return BitmapPixels{reinterpret_cast<const std::uint32_t*>(image->constBits()), image->width(), image->height(),

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 
 #include "grid/BitmapHeader.h"
@@ -79,6 +80,13 @@ PictureLoad LoadPicture(const QString& path) {
     return Failure(QStringLiteral("The file cannot be read (%1).").arg(file.errorString()));
   }
   return DecodePicture(file);
+}
+
+PictureLoad DecodePicture(const std::string& bytes, qint64 maxDecodedBytes) {
+  QByteArray data = QByteArray::fromStdString(bytes);
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  return DecodePicture(buffer, maxDecodedBytes);
 }
 
 }  // namespace quorvel

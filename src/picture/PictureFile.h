@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <string>
+
 #include "grid/BitmapHeader.h"
 
 class QIODevice;
@@ -32,5 +34,7 @@ QStringList PictureFilePatterns();
 // The checks and the decoding of LoadPicture, for a picture open in
 // `device`, with its own limit on the decoded size.
 PictureLoad DecodePicture(QIODevice& device, qint64 maxDecodedBytes = kMaxDecodedBytes);
+// The same for a picture file's bytes held in memory (a skin's bitmap).
+PictureLoad DecodePicture(const std::string& bytes, qint64 maxDecodedBytes);
 
 }  // namespace quorvel
