@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <system_error>
 
 #include "region/RegionConversion.h"
@@ -18,14 +17,6 @@ namespace {
 
 // Opening shapes no section from its bitmap: nothing is decoded.
 std::variant<BitmapPixels, std::string> NoDecoding(const std::string&) { return std::string("not decoded"); }
-
-// The polygons of the region file's section `section`, as a player reads them.
-PolygonList OwnPolygons(const std::string& region, const std::string& section) {
-  std::istringstream in(region);
-  const RegionReadResult read = ReadRegionSection(in, section);
-  if (const auto* found = std::get_if<RegionSection>(&read)) return PolygonList(found->polygons);
-  return {};
-}
 
 ExactReadings Matches(const ReadingComparisons& comparisons) {
   ExactReadings exact{};
@@ -82,7 +73,9 @@ std::variant<std::unique_ptr<SkinDocument>, SkinError> SkinDocument::Open(const 
       section.trace.bitmapFile = FindBitmapFile(files->Names(), part.bitmap).value_or(std::string());
     }
     if (section.trace.outcome == SectionTrace::Outcome::Converted) {
-      section.polygons = OwnPolygons(*document->intent_.region, part.section);
+      // A converted section is one the region file holds and a player reads.
+      const auto own = OwnSection(document->intent_, part);
+      if (const auto* read = own ? std::get_if<RegionSection>(&*own) : nullptr) section.polygons = read->polygons;
       section.exact = section.trace.exactBefore;
     }
     traces.push_back(section.trace);
