@@ -2,9 +2,11 @@
 
 namespace quorvel {
 
-namespace {
-
 std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
+
+std::string HintedSizeNote(const SkinPart& hinted) { return SizeText(hinted.width, hinted.height) + " from skin.hints"; }
+
+namespace {
 
 std::string PartText(const SkinPart& part) {
   return SizeText(part.width, part.height) + " at " + std::to_string(part.x) + "," + std::to_string(part.y);
@@ -20,7 +22,7 @@ SkinPartFit FitSkinPart(const SkinPart& part, const std::optional<SkinPart>& hin
   SkinPartFit fit{part, "", std::nullopt};
   if (hinted && Holds(width, height, *hinted)) {
     fit.part = *hinted;
-    fit.sizeNote = SizeText(hinted->width, hinted->height) + " from skin.hints";
+    fit.sizeNote = HintedSizeNote(*hinted);
   } else if (hinted) {
     fit.sizeNote = "skin.hints asks " + SizeText(hinted->width, hinted->height) + ", more than the bitmap holds";
   }

@@ -10,6 +10,11 @@
 
 namespace quorvel {
 
+// "275 x 116"
+std::string SizeText(int width, int height);
+// What a section's report says of a part sized by skin.hints.
+std::string HintedSizeNote(const SkinPart& hinted);
+
 struct SkinPartFit {
   SkinPart part;                        // at the size the window gets
   std::string sizeNote;                 // how skin.hints changed the part's size, if it did

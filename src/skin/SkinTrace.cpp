@@ -12,8 +12,6 @@ namespace quorvel {
 
 namespace {
 
-std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
-
 // The surface of `part` of `bitmap`, read in place, its margin in the
 // part's top-left colour as loading leaves a picture.
 SurfaceImage PartSurface(const BitmapPixels& bitmap, const SkinPart& part) {
@@ -127,13 +125,13 @@ SectionTrace ConvertSkinSection(const RegionReadResult& read, const SkinPart& pa
   SectionTrace trace;
   trace.part = hinted.value_or(part);
   trace.source = SectionTrace::Source::RegionFile;
-  if (hinted) trace.sizeNote = SizeText(hinted->width, hinted->height) + " from skin.hints";
+  if (hinted) trace.sizeNote = HintedSizeNote(*hinted);
   if (const auto* error = std::get_if<RegionReadError>(&read)) {
     return LeftOut(trace, SectionTrace::Outcome::Unusable, "the region file's section cannot be read: " + error->message);
   }
   const RegionSection& old = std::get<RegionSection>(read);
   trace.regionWarnings = old.warnings;
-  const PolygonList oldPolygons(old.polygons);
+  const PolygonList& oldPolygons = old.polygons;
   ConvertedRegion converted = ConvertToRectangles(oldPolygons, rule, trace.part.width, trace.part.height);
   trace.oldPolygons = oldPolygons.size();
   trace.oldVertices = oldPolygons.VertexCount();
